@@ -1,0 +1,19 @@
+#include "levels/board_ops.h"
+
+#include "levels/game_state.h"
+#include "levels/level_flow.h"
+
+void loadimgz(GameState& g)
+{
+    g.view.resetBoard();
+}
+
+void delete_(GameState& g, int a)
+{
+    const Code removed = g.board.lv1[a];
+    g.board.lv1[a] = "00";
+    g.show(a, pictureOf(g.board.lv0[a]));
+    // The character on its start square dies like any other: without this it
+    // would vanish and leave the level unplayable until a restart.
+    if (isCharacter(removed) || removed == "16") death(g);
+}

@@ -1,0 +1,103 @@
+#include "levels/level_flow.h"
+
+#include <string>
+
+#include "levels/game_state.h"
+#include "levels/level_load.h"
+
+void allmoved(GameState& g)
+{
+    g.moved.fill(true);
+    g.frozen = true;
+}
+
+void resetmoved(GameState& g)
+{
+    g.moved.fill(false);
+    g.frozen = false;
+}
+
+void reload(GameState& g)
+{
+    allmoved(g);
+    // Taking the board view down stops its timers: no tick runs until the
+    // new level is drawn, not even while the file dialog of Open is shown.
+    if (g.enemyCounterOn) g.setTimer(Timer::EnemyCounter, false);
+    if (g.holdSwitchOn) g.setTimer(Timer::HoldSwitch, false);
+    levelload(g);
+}
+
+void reset(GameState& g)
+{
+    g.curlevel = g.curlevel - 1;
+    reload(g);
+}
+
+void password(GameState& g)
+{
+    const std::string answer = g.input(
+        "Brimvale: Password Entry",
+        "Enter a password here. If the name matches the name of a level, you will move to that level.");
+    int found = 0;
+    for (int level = g.numlevels; level >= 1; --level)
+        if (answer == g.levelrows[level].name) found = level;
+    if (found == 0) return;
+    g.curlevel = found - 1;
+    reload(g);
+}
+
+void open(GameState& g)
+{
+    g.levelfile.clear();
+    g.curlevel = 0;
+    reload(g);
+}
+
+void exitgame(GameState& g)
+{
+    g.endGame();
+}
+
+void death(GameState& g)
+{
+    g.message("Brimvale!", "Excuse me, but I believe you're dead...", true);
+    g.dead = true;
+    g.curlevel = g.curlevel - 1;
+    reload(g);
+}
+
+void winner(GameState& g)
+{
+    if (g.curlevel < g.numlevels) {
+        g.message("Brimvale!", "You beat the level! Cool!", false);
+        reload(g);
+    } else {
+        g.message("You're the master of Brimvale!",
+                  "You are amazing! You have beaten all of the levels in " + g.levelfile + "!!!!!", true);
+        g.endGame();
+    }
+}
+
+namespace {
+
+bool endsWith(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+void finalabout(GameState& g)
+{
+    if (!endsWith(g.levelfile, "\\Brimvale.txt") && !endsWith(g.levelfile, "/Brimvale.txt")) return;
+    g.message("Finished!", "You have finished Brimvale! Wow!", true);
+    if (g.holdSwitchOn) g.setTimer(Timer::HoldSwitch, false);
+    if (g.enemyCounterOn) g.setTimer(Timer::EnemyCounter, false);
+    g.form1Visible = false;
+    g.window(Window::Form1, WindowAction::Hide);
+    // Loading the credits window starts its timer; then it appears.
+    g.credits.risen = 0;
+    g.setTimer(Timer::CredTimer, true);
+    g.credits.shown = true;
+    g.window(Window::Credits, WindowAction::Show);
+}

@@ -1,0 +1,101 @@
+#include "levels/level_load.h"
+
+#include "levels/board_ops.h"
+#include "levels/game_state.h"
+#include "levels/level_reader.h"
+
+namespace {
+
+// The 15 codes of a row, two characters each; a short row leaves the
+// columns it does not reach with a shorter or empty text.
+void parseRow(const std::string& row, Code* cells)
+{
+    std::size_t pos = 0;
+    for (int col = 0; col < kSide; ++col) {
+        std::size_t end = pos;
+        for (int ch = 0; ch < 2 && end < row.size(); ++ch) {
+            ++end;
+            while (end < row.size() && (static_cast<unsigned char>(row[end]) & 0xC0) == 0x80) ++end;
+        }
+        cells[col] = Code::fromText(std::string_view(row).substr(pos, end - pos));
+        pos = end;
+    }
+}
+
+void storeLevels(GameState& g, const LevelSetRead& read)
+{
+    std::size_t item = 0;
+    for (int level = 1; level <= read.numlevels; ++level) {
+        StoredLevel& stored = g.levelrows[level];
+        stored.msg = read.items[item++];
+        stored.name = read.items[item++];
+        for (int layer = 0; layer < 2; ++layer)
+            for (int row = 0; row < kSide; ++row) parseRow(read.items[item++], &stored.layer[layer][row * kSide]);
+    }
+    g.numlevels = read.numlevels;
+}
+
+// Asks for a file until one can be played; cancelling ends the game.
+void chooseLevelSet(GameState& g)
+{
+    for (;;) {
+        const std::string path = g.chooseFile(kLevelFileFilter);
+        if (path.empty()) g.endGame();
+        const LevelSetRead read = readLevelSet(path);
+        if (read.problem != LevelSetRead::Problem::None) {
+            g.message("Brimvale!", problemMessage(path, read.problem), true);
+            continue;
+        }
+        g.levelfile = path;
+        storeLevels(g, read);
+        if (read.tooManyLevels) g.message("Brimvale!", tooManyLevelsMessage(path), true);
+        return;
+    }
+}
+
+}  // namespace
+
+void levelload(GameState& g)
+{
+    ++g.loads;
+    g.view.setIcon();
+    g.truckstarted = false;
+    g.random.reseed();
+    loadimgz(g);
+    loadvars(g);
+    loadlevel(g);
+    g.setTimer(Timer::EnemyCounter, true);
+    g.setTimer(Timer::HoldSwitch, true);
+}
+
+void loadvars(GameState& g)
+{
+    if (g.levelfile.empty()) chooseLevelSet(g);
+    g.curlevel = g.curlevel + 1;
+    if (g.curlevel > g.numlevels) g.curlevel = g.curlevel - g.numlevels;
+    // Only a set swapped in while an event waited can leave it out of range.
+    if (g.curlevel < 1 || g.curlevel > g.numlevels) g.curlevel = 1;
+    g.msgseen = false;
+    g.guns = 0;
+    g.bombs = 0;
+
+    g.present.fill(false);
+    for (const Code c : g.levelrows[g.curlevel].layer[1]) {
+        if (c == "09") g.present[1] = true;
+        if (c == "79") g.present[2] = true;
+        if (c == "80") g.present[3] = true;
+        if (c.value() > 70 && c.value() < 79) g.present[4] = true;
+        if (c == "10") g.present[5] = true;
+    }
+}
+
+void loadlevel(GameState& g)
+{
+    const StoredLevel& level = g.levelrows[g.curlevel];
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        g.board.lv0[cell] = level.layer[0][cell];
+        g.board.lv1[cell] = level.layer[1][cell];
+        g.redraw(cell);
+    }
+    g.setCaption(level.name);
+}

@@ -1,0 +1,18 @@
+// The level load: every start of a level, the first one, restarts and
+// changes of level, goes through it.
+#pragma once
+
+struct GameState;
+
+// Icon, truck start flag, reseed, picture grid, loadvars, loadlevel, timers.
+void levelload(GameState& g);
+
+// Reads a set when levelfile is empty (file dialog first), advances curlevel,
+// resets the per-level counters and works out which actors are present.
+void loadvars(GameState& g);
+
+// Fills the board from level curlevel, draws it and sets the caption.
+void loadlevel(GameState& g);
+
+// The filter the file dialog is opened with.
+inline constexpr const char* kLevelFileFilter = "Text files (*.txt)|*.txt|All files|*.*";

@@ -1,0 +1,52 @@
+// The view operations: the only way the game logic reaches the screen.
+// The Qt windows implement them for play; brimvale-script implements them as a
+// recorder. Every operation runs on the game's one thread; the ones that wait
+// for the player (message box, input box, file dialog) may let timer ticks and
+// other events run before they return, exactly as a modal box does.
+#pragma once
+
+#include <string>
+
+enum class Timer { EnemyCounter, HoldSwitch, CredTimer };
+enum class Window { Form1, Form2, Credits };
+enum class WindowAction { Show, Hide, Enable, Disable, Restore };
+
+class View {
+public:
+    virtual ~View() = default;
+
+    // Show tile picture `pic` (1..99) in picture cell `cell` (0..224);
+    // pic 0 is a cell whose codes give no picture: a plain black square.
+    virtual void showPicture(int cell, int pic) = 0;
+    // Every picture cell shows grass again (the board view is rebuilt).
+    virtual void resetBoard() = 0;
+    virtual void setCaption(const std::string& text) = 0;
+    // The main window's icon becomes the game's icon.
+    virtual void setIcon() = 0;
+
+    // A modal box with one OK button; returns when it is closed. Texts are
+    // plain text, never markup.
+    virtual void messageBox(const std::string& title, const std::string& text, bool infoIcon) = 0;
+    // A modal input box with an empty default; returns the typed text, or the
+    // empty text when cancelled.
+    virtual std::string inputBox(const std::string& title, const std::string& prompt) = 0;
+    // The file-open dialog, opening in the folder of the game's own level set.
+    // `filter` is "Name|pattern|Name|pattern". Returns the chosen path, or the
+    // empty text when cancelled.
+    virtual std::string fileDialog(const std::string& filter) = 0;
+
+    virtual void setTimer(Timer timer, bool running) = 0;
+    virtual void window(Window window, WindowAction action) = 0;
+
+    // The help viewer shows page `page` (1..5) with its two arrow buttons
+    // enabled or not.
+    virtual void helpPage(int page, bool prevEnabled, bool nextEnabled) = 0;
+    // The credit lines have risen `risen` pixels since the credits window loaded.
+    virtual void creditsRisen(int risen) = 0;
+    // The last credit line reached the top: hide the logo, show the closing
+    // paragraph and the "THE END" button.
+    virtual void creditsFinished() = 0;
+
+    // The game ends at once: every window closes, nothing more happens.
+    virtual void endGame() = 0;
+};

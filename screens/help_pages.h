@@ -1,0 +1,13 @@
+// The help viewer's five pages of ten rows: a tile picture and a caption.
+#pragma once
+
+constexpr int kHelpPages = 5;
+constexpr int kHelpRows = 10;
+
+struct HelpRow {
+    int picture;          // tile picture; 0 for the hidden last row of page 5
+    const char* caption;  // nullptr for that hidden row
+};
+
+// Row `row` (0..9) of page `page` (1..5).
+const HelpRow& helpRow(int page, int row);

@@ -1,0 +1,13 @@
+// The help viewer's behaviour (which page, which buttons work), free of any
+// toolkit: How to Play opens it, OK closes it.
+#pragma once
+
+struct GameState;
+
+// How to Play: disables the main window, shows the help (loading it the
+// first time) and pauses the world tick.
+void howtoplay(GameState& g);
+void helpnext(GameState& g);
+void helpprev(GameState& g);
+// Hides the help and gives the main window back its keys and world tick.
+void helpok(GameState& g);

@@ -1,0 +1,32 @@
+// The runner's random source: every draw is decided by the script.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "levels/random_source.h"
+
+class ScriptRandom : public RandomSource {
+public:
+    void queue(double x) { queue_.push_back(x); }
+    void fill(double x);
+    // Draws made while the queue is empty come from SplitMix64 seeded with
+    // `seed`: each draw is the generator's next 64-bit output shifted right by
+    // 11 bits and multiplied by 2^-53, the same on every machine.
+    void seed(std::uint64_t seed);
+    // A draw made while the queue is empty is an error again.
+    void none() { mode_ = Mode::None; }
+    std::size_t queued() const { return queue_.size(); }
+
+    // Throws ScriptError when nothing decides the draw.
+    double draw() override;
+    // The game's reseeding at a level load leaves the queue and the fill alone.
+    void reseed() override {}
+
+private:
+    enum class Mode { None, Fill, Seed };
+    std::deque<double> queue_;
+    Mode mode_ = Mode::None;
+    double fill_ = 0;
+    std::uint64_t state_ = 0;
+};

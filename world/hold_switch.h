@@ -1,0 +1,9 @@
+// The hold-switch tick, run by the HoldSwitch timer every 75 ms,
+// independent of the world tick.
+#pragma once
+
+struct GameState;
+
+// Hold lasers come and go with their hold switches; anything standing on a
+// falling floor falls and leaves a deep hole.
+void holdswitchtick(GameState& g);

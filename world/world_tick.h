@@ -1,0 +1,8 @@
+// The world tick, run by the EnemyCounter timer every 75 ms.
+#pragma once
+
+struct GameState;
+
+// Six phases in order: start, explosions fade, cannons and cannonballs,
+// rocks, holes, enemies.
+void worldtick(GameState& g);
