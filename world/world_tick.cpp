@@ -1,5 +1,143 @@
 #include "world/world_tick.h"
 
-#include "levels/game_state.h"
+#include <array>
+#include <cstdint>
 
-void worldtick(GameState&) {}
+#include "enemies/enemy_actors.h"
+#include "levels/game_state.h"
+#include "world/cannons.h"
+#include "world/holes.h"
+#include "world/rocks.h"
+
+// Every phase and pass stops as soon as the character has died: the level has
+// then been restarted under the tick, and nothing of this tick may touch it.
+
+namespace {
+
+using ScanOrder = std::array<std::uint8_t, kGridCells>;
+
+// The cells in the order a pass of direction q (1..4) visits them: against
+// the direction of motion, so that whatever the pass moves lands on a cell it
+// has already visited and moves once per tick. Rows are the outer loop.
+constexpr ScanOrder scanAgainst(int q)
+{
+    ScanOrder order{};
+    int n = 0;
+    for (int r = 0; r < kSide; ++r) {
+        const int i = q == 4 ? kSide - 1 - r : r;  // down: rows 14 -> 0
+        for (int c = 0; c < kSide; ++c) {
+            const int j = q == 1 ? kSide - 1 - c : c;  // right: columns 14 -> 0
+            order[n++] = static_cast<std::uint8_t>(kSide * i + j);
+        }
+    }
+    return order;
+}
+
+// Right-moving objects first, then left, up, down.
+constexpr std::array<ScanOrder, 4> kDirectionPasses = {scanAgainst(1), scanAgainst(2), scanAgainst(3),
+                                                       scanAgainst(4)};
+
+// Nothing acts from an empty cell, so the passes do not call out for one:
+// a tick costs what the board holds, not what it measures.
+bool empty(const GameState& g, int cell) { return g.board.lv1[cell] == "00"; }
+
+void startTick(GameState& g)
+{
+    g.dead = false;
+    g.tickmoved.fill(false);
+}
+
+void fadeExplosions(GameState& g)
+{
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        if (g.board.lv1[cell] != "98") continue;
+        g.board.lv1[cell] = "00";
+        g.redraw(cell);
+    }
+}
+
+template <class Actor>
+void fourPasses(GameState& g, Actor act)
+{
+    for (int q = 1; q <= 4; ++q)
+        for (const int cell : kDirectionPasses[q - 1]) {
+            if (empty(g, cell)) continue;
+            act(g, q, cell / kSide, cell % kSide);
+            if (g.dead) return;
+        }
+}
+
+void cannonsAndCannonballs(GameState& g) { fourPasses(g, cannon); }
+
+void rocks(GameState& g) { fourPasses(g, rock); }
+
+// Rows 0..14, columns 0..14: plain cell order.
+void holes(GameState& g)
+{
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        if (empty(g, cell)) continue;
+        hole(g, cell / kSide, cell % kSide);
+        if (g.dead) return;
+    }
+}
+
+// All enemies of a kind share one direction per tick; kinds 4 and 5 choose
+// their own way and get none. Drawn only for a pass that runs.
+int passDirection(GameState& g, int typ)
+{
+    switch (typ) {
+    case kRandomEnemy:
+    case kRandomBomb: return static_cast<int>(g.rnd() * 4) + 1;
+    case kUltraEnemy: return static_cast<int>(g.rnd() * 8) + 1;
+    default: return 0;
+    }
+}
+
+// Cells already acted from in this tick are passed over. So are empty ones,
+// except for the truck pass's first call after a load, which is spent on
+// whatever cell it visits.
+bool skipped(const GameState& g, int typ, int cell)
+{
+    if (g.tickmoved[cell]) return true;
+    const bool firstTruckCall = typ == kTrucks && !g.truckstarted;
+    return empty(g, cell) && !firstTruckCall;
+}
+
+// Rows 0..14, columns 0..14.
+void enemyPass(GameState& g, int typ)
+{
+    const int q = passDirection(g, typ);
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        if (skipped(g, typ, cell)) continue;
+        // Copies: a stepping enemy must not carry the scan along with it, so
+        // every cell is visited exactly once.
+        int i = cell / kSide;
+        int j = cell % kSide;
+        enemy(g, typ, q, i, j);
+        if (g.dead) return;
+    }
+}
+
+void enemies(GameState& g)
+{
+    for (const int typ : {kRandomEnemy, kRandomBomb, kUltraEnemy, kTrucks, kSeeker}) {
+        if (!g.present[typ]) continue;
+        enemyPass(g, typ);
+        if (g.dead) return;
+    }
+}
+
+}  // namespace
+
+void worldtick(GameState& g)
+{
+    startTick(g);
+    fadeExplosions(g);
+    cannonsAndCannonballs(g);
+    if (g.dead) return;
+    rocks(g);
+    if (g.dead) return;
+    holes(g);
+    if (g.dead) return;
+    enemies(g);
+}

@@ -1,0 +1,12 @@
+// The random bomb's trap test: boxed in on every side, it explodes.
+#pragma once
+
+struct GameState;
+
+// Probes cell i + plus: an empty cell or the unshielded character there is a
+// way out, and sets trapfree.
+void ctrap(GameState& g, int i, int plus);
+
+// The random bomb in row i, column j explodes when none of its neighbours on
+// the board is a way out.
+void traptest(GameState& g, int i, int j);

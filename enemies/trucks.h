@@ -1,0 +1,18 @@
+// Trucks follow walls: a right truck ("71".."74") keeps a wall on its right,
+// a left truck ("75".."78") on its left.
+#pragma once
+
+struct GameState;
+
+// The cell at offset var (+-1, +-15, +-14, +-16) from the truck in row i,
+// column j: 1 when it blocks a truck (off the board, anti-enemy floor, any
+// object but the character), 0 when it is open.
+int trucktest(GameState& g, int i, int j, int var);
+
+// Turns the truck in cell a toward its wall side (turn 1) or away from it
+// (any other turn); a cell without a truck is left alone.
+void truckturn(GameState& g, int turn, int a);
+
+// The truck action for row i, column j in the truck pass of a world tick.
+// The first call after a level load only marks the trucks as started.
+void truckaction(GameState& g, int i, int j);

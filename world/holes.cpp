@@ -1,0 +1,39 @@
+#include "world/holes.h"
+
+#include <span>
+
+#include "levels/board_ops.h"
+#include "levels/game_state.h"
+#include "world/directions.h"
+
+namespace {
+
+// The neighbours of each hole, as direction numbers in the order removed.
+constexpr int kHorizontal[] = {2, 1};      // left, right
+constexpr int kVertical[] = {3, 4};        // up, down
+constexpr int kAdjacent[] = {2, 1, 3, 4};  // left, right, up, down
+constexpr int kDiagonal[] = {5, 6, 7, 8};  // up-left, up-right, down-left, down-right
+
+std::span<const int> pattern(int hole)
+{
+    switch (hole) {
+    case 81: return kHorizontal;
+    case 82: return kVertical;
+    case 83: return kAdjacent;
+    case 84: return kDiagonal;
+    default: return {};
+    }
+}
+
+}  // namespace
+
+void hole(GameState& g, int i, int j)
+{
+    const int p = kSide * i + j;
+    for (const int q : pattern(g.board.lv1[p].value())) {
+        const Direction& d = kDirections[q];
+        if (!fits(d, i, j)) continue;
+        delete_(g, p + d.plus);
+        if (g.dead) return;
+    }
+}

@@ -1,0 +1,9 @@
+// Holes: every tick, a hole removes whatever stands next to it in its
+// pattern, the character included.
+#pragma once
+
+struct GameState;
+
+// The hole ("81".."84") in row i, column j removes its neighbours; stops as
+// soon as one of them was the character (dead is then set).
+void hole(GameState& g, int i, int j);
