@@ -343,7 +343,7 @@ void ScriptRunner::expect(const std::string& rest)
                 return;
             }
         }
-        fail(std::string("expected a transcript line ") + (prefix ? "beginning with: " : ": ") + args);
+        fail(std::string("expected a transcript line") + (prefix ? " beginning with: " : ": ") + args);
     } else if (what == "no-log") {
         for (long k = lastMatched_ + 1; k < static_cast<long>(transcript_.size()); ++k) {
             const std::string& line = transcript_[static_cast<std::size_t>(k)];

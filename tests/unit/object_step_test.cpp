@@ -1,0 +1,156 @@
+// movetiny: bookkeeping of a move and the effects of the landing floor.
+#include <gtest/gtest.h>
+
+#include "test_game.h"
+#include "turn/object_step.h"
+
+namespace {
+
+int at(int row, int col) { return row * kSide + col; }
+
+struct ObjectStepTest : ::testing::Test {
+    ScratchDir dir;
+    TestGame t;
+    GameState* g = nullptr;
+
+    void SetUp() override
+    {
+        t.start(dir.write("set.txt", TestLevel{}.record() + TestLevel{"m", "Two", {}}.record()));
+        g = &t.g();
+    }
+    void put(int cell, const char* floor, const char* object)
+    {
+        g->board.lv0[cell] = Code::fromText(floor);
+        g->board.lv1[cell] = Code::fromText(object);
+    }
+};
+
+}  // namespace
+
+TEST_F(ObjectStepTest, MovesTheCodeAndFlagsTheLandingCell)
+{
+    put(at(3, 3), "44", "31");
+    put(at(3, 4), "21", "00");
+    g->moved.fill(false);
+    g->tickmoved.fill(false);
+    movetiny(*g, at(3, 3), +1, "31");
+    EXPECT_TRUE(g->board.lv1[at(3, 3)] == "00");
+    EXPECT_TRUE(g->board.lv1[at(3, 4)] == "31");
+    EXPECT_EQ(t.view.pictures[at(3, 3)], 44);
+    EXPECT_EQ(t.view.pictures[at(3, 4)], 31);
+    EXPECT_TRUE(g->moved[at(3, 4)]);
+    EXPECT_TRUE(g->tickmoved[at(3, 4)]);
+    EXPECT_FALSE(g->moved[at(3, 3)]);
+}
+
+TEST_F(ObjectStepTest, SwitchesRemoveTheirColourOfLaserForAnyObject)
+{
+    put(at(1, 1), "21", "32");
+    put(at(2, 2), "21", "33");
+    put(at(3, 3), "21", "35");
+    put(at(5, 5), "22", "00");
+    put(at(5, 4), "21", "09");
+    movetiny(*g, at(5, 4), +1, "09");
+    EXPECT_TRUE(g->board.lv1[at(1, 1)] == "00");
+    EXPECT_TRUE(g->board.lv1[at(2, 2)] == "33");
+    EXPECT_TRUE(g->board.lv1[at(3, 3)] == "35");
+    EXPECT_EQ(t.view.pictures[at(1, 1)], 21);
+}
+
+TEST_F(ObjectStepTest, FakeFloorKillsOnlyTheCharacter)
+{
+    put(at(4, 5), "43", "00");
+    put(at(4, 4), "21", "09");
+    movetiny(*g, at(4, 4), +1, "09");
+    EXPECT_FALSE(g->dead);
+    EXPECT_TRUE(g->board.lv1[at(4, 5)] == "09");
+
+    put(at(6, 5), "43", "00");
+    put(at(6, 4), "21", "18");
+    movetiny(*g, at(6, 4), +1, "18");
+    EXPECT_TRUE(g->dead);
+    EXPECT_TRUE(t.logged("message info \"Brimvale!\" \"Excuse me, but I believe you're dead...\""));
+    // The level was reloaded: the fake floor's cell holds what the level gives.
+    EXPECT_TRUE(g->board.lv1[at(6, 5)] == "00");
+}
+
+TEST_F(ObjectStepTest, IceSlidesUntilGroundOrAnObstacle)
+{
+    // Crate pushed right onto three ice cells followed by grass.
+    put(at(2, 1), "21", "31");
+    for (int c = 2; c <= 4; ++c) put(at(2, c), "44", "00");
+    movetiny(*g, at(2, 1), +1, "31");
+    EXPECT_TRUE(g->board.lv1[at(2, 5)] == "31");
+    for (int c = 2; c <= 5; ++c) EXPECT_TRUE(g->moved[at(2, c)]) << c;
+
+    // With a wall after the last ice cell it stops on that ice cell.
+    put(at(8, 1), "21", "31");
+    for (int c = 2; c <= 4; ++c) put(at(8, c), "44", "00");
+    put(at(8, 5), "21", "11");
+    movetiny(*g, at(8, 1), +1, "31");
+    EXPECT_TRUE(g->board.lv1[at(8, 4)] == "31");
+}
+
+TEST_F(ObjectStepTest, SeekersStopBeforeAntiEnemyFloorOthersDoNot)
+{
+    put(at(10, 1), "21", "10");
+    put(at(10, 2), "44", "00");
+    put(at(10, 3), "47", "00");
+    movetiny(*g, at(10, 1), +1, "10");
+    EXPECT_TRUE(g->board.lv1[at(10, 2)] == "10");
+
+    put(at(11, 1), "21", "09");
+    put(at(11, 2), "44", "00");
+    put(at(11, 3), "47", "00");
+    movetiny(*g, at(11, 1), +1, "09");
+    EXPECT_TRUE(g->board.lv1[at(11, 3)] == "09");
+}
+
+TEST_F(ObjectStepTest, SlidesStopAtEveryEdgeOfTheBoard)
+{
+    // Right edge: no wrap into the next row.
+    put(at(3, 13), "21", "31");
+    put(at(3, 14), "44", "00");
+    put(at(4, 0), "21", "00");
+    movetiny(*g, at(3, 13), +1, "31");
+    EXPECT_TRUE(g->board.lv1[at(3, 14)] == "31");
+    EXPECT_TRUE(g->board.lv1[at(4, 0)] == "00");
+
+    // Left edge.
+    put(at(6, 1), "21", "31");
+    put(at(6, 0), "44", "00");
+    put(at(5, 14), "21", "00");
+    movetiny(*g, at(6, 1), -1, "31");
+    EXPECT_TRUE(g->board.lv1[at(6, 0)] == "31");
+    EXPECT_TRUE(g->board.lv1[at(5, 14)] == "00");
+
+    // Bottom edge: the cell below row 14 holds no code.
+    put(at(13, 7), "21", "31");
+    put(at(14, 7), "44", "00");
+    movetiny(*g, at(13, 7), +kSide, "31");
+    EXPECT_TRUE(g->board.lv1[at(14, 7)] == "31");
+
+    // Diagonal slide into the left edge stops too.
+    put(at(9, 2), "21", "09");
+    put(at(10, 1), "44", "00");
+    put(at(11, 0), "44", "00");
+    movetiny(*g, at(9, 2), +14, "09");
+    EXPECT_TRUE(g->board.lv1[at(11, 0)] == "09");
+}
+
+TEST_F(ObjectStepTest, TheCharacterSlidesOntoAMineUnharmedAndStopsBeforeItems)
+{
+    put(at(12, 1), "21", "18");
+    put(at(12, 2), "44", "00");
+    put(at(12, 3), "69", "00");
+    movetiny(*g, at(12, 1), +1, "18");
+    EXPECT_TRUE(g->board.lv1[at(12, 3)] == "18");
+    EXPECT_FALSE(g->dead);
+
+    put(at(0, 1), "21", "18");
+    put(at(0, 2), "44", "00");
+    put(at(0, 3), "21", "85");
+    movetiny(*g, at(0, 1), +1, "18");
+    EXPECT_TRUE(g->board.lv1[at(0, 2)] == "18");
+    EXPECT_TRUE(g->board.lv1[at(0, 3)] == "85");
+}
