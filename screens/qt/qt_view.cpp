@@ -15,6 +15,7 @@
 #include "screens/qt/level_set_folder.h"
 #include "screens/qt/main_window.h"
 #include "screens/qt/pictures.h"
+#include "screens/qt/timer_ticks.h"
 #include "screens/qt/window_setup.h"
 
 namespace {
@@ -41,16 +42,6 @@ void apply(QWidget& window, WindowAction action)
         if (window.isVisible()) window.activateWindow();
         break;
     }
-}
-
-// Delivers a timer's ticks through the event queue. Qt never re-enters a
-// timer's own timeout handler, so a tick that opened a message box would
-// hold back every later tick of that timer until the box closed; a queued
-// call returns at once and lets the next ticks run inside the box.
-template <class Tick>
-void onTick(QTimer& timer, Tick tick)
-{
-    QObject::connect(&timer, &QTimer::timeout, &timer, tick, Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -80,9 +71,9 @@ void QtView::drive(Game& game)
     QObject::connect(credits_.get(), &CreditsWindow::endClicked, credits_.get(), [&game] { game.creditsEnd(); });
     QObject::connect(credits_.get(), &CreditsWindow::closeRequested, credits_.get(),
                      [&game] { game.closeCredits(); });
-    onTick(timer(Timer::EnemyCounter), [&game] { game.worldTick(); });
-    onTick(timer(Timer::HoldSwitch), [&game] { game.holdTick(); });
-    onTick(timer(Timer::CredTimer), [&game] { game.creditsTick(); });
+    deliverTicks(timer(Timer::EnemyCounter), [&game] { game.worldTick(); });
+    deliverTicks(timer(Timer::HoldSwitch), [&game] { game.holdTick(); });
+    deliverTicks(timer(Timer::CredTimer), [&game] { game.creditsTick(); });
 }
 
 void QtView::start(Game& game)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -52,20 +53,33 @@ void GameInWindows::startWith(const QString& path)
     view.start(game);
 }
 
-void answerNextBox(std::function<void(QWidget*)> inspect)
+void answerNextBox(std::function<void(QWidget*)> inspect, bool accept)
 {
     // Polls from the box's own event loop, so it finds the box once open.
     QTimer* poll = new QTimer;
     poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, inspect] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, inspect, accept] {
         QWidget* box = QApplication::activeModalWidget();
         if (!box) return;
         poll->stop();
         poll->deleteLater();
         if (inspect) inspect(box);
-        if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->accept();
+        if (auto* dialog = qobject_cast<QDialog*>(box)) accept ? dialog->accept() : dialog->reject();
     });
     poll->start();
+}
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition()) loop.quit();
+    });
+    check.start(0);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return condition();
 }
 
 int runUntilGameEnds(int timeoutMs)

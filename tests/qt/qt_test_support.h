@@ -48,10 +48,15 @@ struct GameInWindows {
     GameState& state() { return game.state(); }
 };
 
-// The next modal box that opens is handed to `inspect` and then closed with
-// its default answer (OK / accept). Returns at once; the box is answered from
-// the event loop that the box itself runs.
-void answerNextBox(std::function<void(QWidget*)> inspect = {});
+// The next modal box that opens is handed to `inspect` and then accepted
+// (OK), or cancelled when `accept` is false. Returns at once; the box is
+// answered from the event loop that the box itself runs.
+void answerNextBox(std::function<void(QWidget*)> inspect = {}, bool accept = true);
+
+// Runs an event loop until `condition` holds (checked after every event
+// batch) or `timeoutMs` pass; returns whether it held. Unlike QTRY_*, which
+// sleeps between rounds, this keeps up with a fast timer.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 // Runs the application's main loop until the game ends it; fails the
 // calling test if that takes longer than `timeoutMs`. Returns the loop's
