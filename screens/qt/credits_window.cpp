@@ -15,18 +15,19 @@ constexpr int kLineWidth = 249;
 constexpr int kLineHeight = 25;
 constexpr int kThanksHeight = 100;
 
-// Headings stand on the even lines, each above the line that answers it.
+// Headings stand on the even lines, each above the line that answers it; a
+// line is one row of text (the thanks line has room for four).
 const char* const kCreditTexts[CreditsWindow::kLines] = {
     "",
     "CREDITS:",
     "Programming:",
     "The Brimvale team",
     "Graphic Design:",
-    "The Brimvale team's pixel artists",
+    "The Brimvale team",
     "Credits Design:",
     "The Brimvale team",
     "Original Idea:",
-    "The Brimvale team's puzzle makers",
+    "The Brimvale team",
     "Distribution:",
     "The Brimvale team",
     "Special Thanks to:",

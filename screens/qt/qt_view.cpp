@@ -53,6 +53,8 @@ QtView::QtView()
     main_ = std::make_unique<MainWindow>();
     help_ = std::make_unique<HelpWindow>();
     credits_ = std::make_unique<CreditsWindow>();
+    help_->setWindowIcon(gameIcon());
+    credits_->setWindowIcon(gameIcon());
     timer(Timer::EnemyCounter).setInterval(75);
     timer(Timer::HoldSwitch).setInterval(75);
     timer(Timer::CredTimer).setInterval(50);

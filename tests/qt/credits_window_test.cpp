@@ -87,6 +87,8 @@ void CreditsWindowTest::creditsLookAsTheGameWantsThem()
         QCOMPARE(line->font().pointSize(), 12);
         if (texts[k]) QCOMPARE(line->text(), QString::fromLatin1(texts[k]));
         else QVERIFY(!line->text().isEmpty());
+        const QRect needed = line->fontMetrics().boundingRect(line->rect(), Qt::TextWordWrap, line->text());
+        QVERIFY2(needed.height() <= line->height(), qPrintable(line->text()));
     }
     const QString serif = QFontInfo(credits.line(1)->font()).family();
     QVERIFY2(serif == QStringLiteral("Times New Roman") || serif == QStringLiteral("DejaVu Serif"), qPrintable(serif));
