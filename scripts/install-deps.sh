@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

@@ -1,0 +1,282 @@
+#include "tests/fuzz/game_driver.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "screens/game_events.h"
+
+namespace {
+
+// Where the driver's bytes come from: the fuzz input (then zeros), or a
+// seeded generator.
+class ByteSource {
+public:
+    ByteSource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    explicit ByteSource(std::uint64_t seed) : seeded_(true), state_(seed) {}
+
+    std::uint8_t next()
+    {
+        if (seeded_) {
+            std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            return static_cast<std::uint8_t>((z ^ (z >> 31)) >> 56);
+        }
+        return pos_ < size_ ? data_[pos_++] : 0;
+    }
+    bool exhausted() const { return !seeded_ && pos_ >= size_; }
+
+private:
+    const std::uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t pos_ = 0;
+    bool seeded_ = false;
+    std::uint64_t state_ = 0;
+};
+
+class ByteRandom : public RandomSource {
+public:
+    explicit ByteRandom(ByteSource& bytes) : bytes_(bytes) {}
+    double draw() override
+    {
+        ++draws;
+        return (bytes_.next() * 256 + bytes_.next()) / 65536.0;
+    }
+    void reseed() override {}
+    long draws = 0;
+
+private:
+    ByteSource& bytes_;
+};
+
+// Work that one event may do before it counts as a hang.
+constexpr long kWorkPerEvent = 200000;
+constexpr int kMaxBoxDepth = 6;
+
+class Driver;
+
+class DriverView : public View {
+public:
+    explicit DriverView(Driver& d) : d_(d) {}
+    std::array<int, kGridCells> pictures{};
+    long work = 0;
+    std::string problem;
+
+    void showPicture(int cell, int pic) override;
+    void resetBoard() override { pictures.fill(21); }
+    void setCaption(const std::string&) override { ++work; }
+    void setIcon() override {}
+    void messageBox(const std::string&, const std::string&, bool) override;
+    std::string inputBox(const std::string&, const std::string&) override;
+    std::string fileDialog(const std::string&) override;
+    void setTimer(Timer, bool) override { ++work; }
+    void window(Window, WindowAction) override { ++work; }
+    void helpPage(int page, bool, bool) override
+    {
+        if (page < 1 || page > 5) problem = "help page " + std::to_string(page);
+    }
+    void creditsRisen(int) override {}
+    void creditsFinished() override {}
+    void endGame() override {}
+
+private:
+    Driver& d_;
+};
+
+class Driver {
+public:
+    Driver(ByteSource& bytes, std::string path) : bytes_(bytes), path_(std::move(path)), random_(bytes_) {}
+
+    std::string play(long maxEvents)
+    {
+        game_.start();
+        check("start");
+        for (long k = 0; k < maxEvents && problem_.empty() && !game_.state().ended && !bytes_.exhausted(); ++k)
+            event(false);
+        return problem_;
+    }
+
+    // One event, chosen by the next byte; a box it opens may run more.
+    // While a modal box is open only the timers reach the game.
+    void event(bool insideBox)
+    {
+        const std::uint8_t e = bytes_.next();
+        const long savedWork = view_.work;
+        view_.work = 0;
+        if (insideBox) {
+            if (e < 128) game_.worldTick();
+            else if (e < 250) game_.holdTick();
+            else game_.creditsTick();
+        } else if (e < 40) game_.key(37 + e % 4);
+        else if (e < 44) game_.key(82);
+        else if (e < 52) game_.key(32);
+        else if (e < 60) game_.key(13);
+        else if (e < 62) game_.key(bytes_.next());
+        else if (e < 120) game_.worldTick();
+        else if (e < 160) game_.holdTick();
+        else if (e < 166) game_.menu(MenuCommand::Reset);
+        else if (e < 170) game_.menu(MenuCommand::Password);
+        else if (e < 172) game_.menu(MenuCommand::Open);
+        else if (e < 173) game_.menu(MenuCommand::About);
+        else if (e < 176) game_.menu(MenuCommand::HowToPlay);
+        else if (e < 186) game_.help(static_cast<HelpButton>(e % 3));
+        else if (e < 190) {
+            for (int n = bytes_.next() % 64; n >= 0; --n) game_.creditsTick();
+        } else if (e < 192) game_.creditsEnd();
+        else if (e < 193) game_.closeCredits();
+        else if (e < 194) game_.closeMain();
+        else if (e < 195) game_.menu(MenuCommand::Exit);
+        else boxEvents_ += 1 + e % 3;  // run inside the next box that opens
+        if (view_.work > kWorkPerEvent) problem_ = "one event did " + std::to_string(view_.work) + " units of work";
+        view_.work = savedWork + view_.work;
+        // Inside a box the outer event is still half done (a level load shows
+        // grass until it draws): what must hold is checked between events.
+        if (!insideBox) check("event " + std::to_string(e));
+    }
+
+    void whileBoxOpen()
+    {
+        if (depth_ >= kMaxBoxDepth) return;
+        ++depth_;
+        for (int n = boxEvents_; n > 0 && problem_.empty() && !game_.state().ended; --n) {
+            boxEvents_ = 0;
+            event(true);
+        }
+        --depth_;
+    }
+
+    std::string answer()
+    {
+        const GameState& g = game_.state();
+        const std::uint8_t b = bytes_.next();
+        if (b < 128 && g.numlevels > 0) return g.levelrows[1 + b % g.numlevels].name;
+        return b < 192 ? std::string() : std::string("no such level");
+    }
+
+    std::string file() { return bytes_.next() < 16 ? std::string() : path_; }
+
+    void note(const std::string& problem)
+    {
+        if (problem_.empty()) problem_ = problem;
+    }
+
+private:
+    // What must hold between events, whatever the level file held.
+    void check(const std::string& after)
+    {
+        if (!view_.problem.empty()) note(view_.problem + " after " + after);
+        const GameState& g = game_.state();
+        for (int c = kGridCells; c < kCells; ++c)
+            if (g.board.lv0[c].length() != 0 || g.board.lv1[c].length() != 0)
+                return note("cell " + std::to_string(c) + " beyond the board was written after " + after);
+        if (g.ended || !g.form1Visible) return;
+        for (int c = 0; c < kGridCells; ++c)
+            if (view_.pictures[c] != displayPicture(g.board, c))
+                return note("cell " + std::to_string(c) + " shows " + std::to_string(view_.pictures[c]) +
+                            " but its codes give " + std::to_string(displayPicture(g.board, c)) + " after " + after);
+        if (g.curlevel < 1 || g.curlevel > g.numlevels)
+            return note("curlevel " + std::to_string(g.curlevel) + " of " + std::to_string(g.numlevels));
+        if (g.guns < 0 || g.bombs < 0 || g.keys[0] < 0 || g.keys[1] < 0 || g.keys[2] < 0)
+            return note("a negative counter after " + after);
+        if (g.help.helppage < 1 || g.help.helppage > 5) return note("help page out of range");
+    }
+
+    ByteSource& bytes_;
+    std::string path_;
+    ByteRandom random_;
+    DriverView view_{*this};
+    Game game_{view_, random_};
+    int boxEvents_ = 0;
+    int depth_ = 0;
+    std::string problem_;
+
+    friend class DriverView;
+};
+
+void DriverView::showPicture(int cell, int pic)
+{
+    ++work;
+    if (cell < 0 || cell >= kGridCells || pic < 0 || pic > 99) {
+        problem = "picture " + std::to_string(pic) + " shown in cell " + std::to_string(cell);
+        return;
+    }
+    pictures[cell] = pic;
+}
+
+void DriverView::messageBox(const std::string&, const std::string&, bool)
+{
+    ++work;
+    d_.whileBoxOpen();
+}
+
+std::string DriverView::inputBox(const std::string&, const std::string&)
+{
+    ++work;
+    std::string a = d_.answer();
+    d_.whileBoxOpen();
+    return a;
+}
+
+std::string DriverView::fileDialog(const std::string&)
+{
+    ++work;
+    return d_.file();
+}
+
+// ---- level sets from bytes ----
+
+std::string code(std::uint8_t b, bool objects)
+{
+    static const char* kOdd[] = {"7", "7x", "  ", "x", "-1", ("\xC3\xA9" "1"), "9"};
+    if (objects ? b < 110 : b < 90) return objects ? "00" : "21";
+    if (b < 240) {
+        const int v = (b * 7) % 100;
+        return {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
+    }
+    return kOdd[b % 7];
+}
+
+std::string levelSetFromBytes(ByteSource& bytes)
+{
+    static const char* kNames[] = {"A", "B", "", "Brim vale", "A"};
+    static const char* kMessages[] = {"", "<b>bold</b> & <i>", "two\r\nlines", "caf\xC3\xA9, ok"};
+    std::string text;
+    const int levels = 1 + bytes.next() % 3;
+    for (int level = 0; level < levels; ++level) {
+        text += std::string("\"") + kMessages[bytes.next() % 4] + "\",\"" + kNames[bytes.next() % 5] + "\"\r\n";
+        const int start = bytes.next() % kGridCells;
+        for (int layer = 0; layer < 2; ++layer) {
+            for (int row = 0; row < kSide; ++row) {
+                for (int col = 0; col < kSide; ++col) {
+                    const std::uint8_t b = bytes.next();
+                    if (b == 255) break;  // a short row
+                    text += (layer == 1 && row * kSide + col == start) ? "16" : code(b, layer == 1);
+                }
+                text += "\r\n";
+            }
+        }
+    }
+    if (bytes.next() % 8 == 0) text += "trailing,items";
+    return text;
+}
+
+}  // namespace
+
+std::string playBytes(const std::uint8_t* data, std::size_t size, const std::string& scratchDir)
+{
+    ByteSource bytes(data, size);
+    // Only the game's own set reaches the credits, so both names are played.
+    const bool own = bytes.next() % 4 == 0;
+    const std::string path = scratchDir + (own ? "/Brimvale.txt" : "/set.txt");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << levelSetFromBytes(bytes);
+    return Driver(bytes, path).play(1 << 20);
+}
+
+std::string soakLevelSet(const std::string& path, std::uint64_t seed, int events)
+{
+    ByteSource bytes(seed);
+    return Driver(bytes, path).play(events);
+}

@@ -1,0 +1,8 @@
+// The bomb: Enter sets one off around every character at once.
+#pragma once
+
+struct GameState;
+
+// Spends a bomb, if there is one, and explodes the four neighbours of every
+// character; the character's own cell is spared.
+void setoffbomb(GameState& g);
