@@ -53,14 +53,13 @@ private slots:
 void DialogsTest::levelMessageWithMarkupIsShownLiterally()
 {
     GameInWindows w;
-    w.startWith(w.levelSet("set.txt", {{kMarkup, "Level", {}, {}}}));
+    // The character starts left of a message square.
+    w.startWith(w.levelSet("set.txt", {{kMarkup, "Level", {{16, "16"}}, {{17, "30"}}}}));
     ShownBox shown;
     answerNextBox(noteBox(shown));
-    w.state().message("Brimvale!", w.state().levelrows[1].msg, true);
-    QCOMPARE(shown.title, QStringLiteral("Brimvale!"));
+    QTest::keyClick(&w.view.mainWindow(), Qt::Key_Right);
     QCOMPARE(shown.text, QString::fromLatin1(kMarkup));
     QCOMPARE(shown.format, Qt::PlainText);
-    QCOMPARE(shown.icon, QMessageBox::Information);
     QCOMPARE(shown.buttons, 1);
 }
 

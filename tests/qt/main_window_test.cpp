@@ -46,7 +46,7 @@ private slots:
     void menusHoldTheCommandsWithTheirShortcuts();
     void shortcutsRunTheLevelCommands();
     void keysBecomeTheGameKeyCodes();
-    void keysStopWhileTheHelpIsOpen();
+    void keysMoveTheCharacterButNotWhileTheHelpIsOpen();
     void captionIsTheLevelNameTakenLiterally();
     void boardShowsEachCellsTilePicture();
     void boardRepaintsOnlyChangedCells();
@@ -184,22 +184,31 @@ void MainWindowTest::keysBecomeTheGameKeyCodes()
     QCOMPARE(spy.size(), 3);
 }
 
-void MainWindowTest::keysStopWhileTheHelpIsOpen()
+void MainWindowTest::keysMoveTheCharacterButNotWhileTheHelpIsOpen()
 {
     GameInWindows w;
-    w.startWith(w.levelSet("set.txt", kTwoLevels));
+    w.startWith(w.levelSet("set.txt", {{"", "Walk", {{16, "16"}}, {}}}));
     MainWindow& main = w.view.mainWindow();
-    QSignalSpy spy(&main, &MainWindow::keyPressed);
+    BoardWidget* board = main.board();
+
+    QTest::keyClick(&main, Qt::Key_Right);
+    QCOMPARE(board->picture(16), 21);
+    QCOMPARE(board->picture(17), 18);
+
     w.game.menu(MenuCommand::HowToPlay);
-    QTest::keyClick(&main, Qt::Key_Left);
+    QTest::keyClick(&main, Qt::Key_Right);
     QTest::keyClick(&main, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(spy.size(), 0);
+    QCOMPARE(board->picture(17), 18);
     QCOMPARE(w.state().loads, 1ul);
 
     QTest::mouseClick(w.view.helpWindow().button(HelpButton::Ok), Qt::LeftButton);
-    QVERIFY(main.isEnabled());
-    QTest::keyClick(&main, Qt::Key_Left);
-    QCOMPARE(spy.size(), 1);
+    QTest::keyClick(&main, Qt::Key_Down);
+    QCOMPARE(board->picture(17), 21);
+    QCOMPARE(board->picture(32), 18);
+
+    QTest::keyClick(&main, Qt::Key_R);  // restarts the level
+    QCOMPARE(w.state().loads, 2ul);
+    QCOMPARE(board->picture(16), 16);
 }
 
 void MainWindowTest::captionIsTheLevelNameTakenLiterally()
