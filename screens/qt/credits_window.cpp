@@ -1,0 +1,115 @@
+#include "screens/qt/credits_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "screens/qt/picture_frame.h"
+#include "screens/qt/pictures.h"
+#include "screens/qt/window_setup.h"
+
+namespace {
+
+constexpr int kWidth = 250;
+constexpr int kLineWidth = 249;
+constexpr int kLineHeight = 25;
+constexpr int kThanksHeight = 100;
+
+// Headings stand on the even lines, each above the line that answers it; a
+// line is one row of text (the thanks line has room for four).
+const char* const kCreditTexts[CreditsWindow::kLines] = {
+    "",
+    "CREDITS:",
+    "Programming:",
+    "The Brimvale team",
+    "Graphic Design:",
+    "The Brimvale team",
+    "Credits Design:",
+    "The Brimvale team",
+    "Original Idea:",
+    "The Brimvale team",
+    "Distribution:",
+    "The Brimvale team",
+    "Special Thanks to:",
+    "Everyone who played these levels, and everyone who builds level sets of their own.",
+};
+
+const char* const kClosingParagraph =
+    "Thanks for playing Brimvale! Get a level-set editor, build level sets of your own "
+    "and send them in, so that other players can enjoy them too.";
+
+}  // namespace
+
+int CreditsWindow::startTop(int k)
+{
+    return 225 + kLineHeight * (k % 2) + 60 * (k / 2);
+}
+
+CreditsWindow::CreditsWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      banner_(new QLabel(this)),
+      logo_(new PictureFrame(this)),
+      end_(new QPushButton(QStringLiteral("THE END"), this))
+{
+    setObjectName(QStringLiteral("Credits"));
+    setWindowTitle(QStringLiteral("              Brimvale Credits"));
+    setFixedSize(kWidth, kWidth);
+    setColour(this, QPalette::Window, kLime);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    const QFont lineFont(QStringLiteral("Times New Roman"), 12, QFont::Bold);
+    for (int k = 0; k < kLines; ++k) {
+        QLabel* line = new QLabel(QString::fromUtf8(kCreditTexts[k]), this);
+        line->setObjectName(QStringLiteral("Credit%1").arg(k));
+        line->setTextFormat(Qt::PlainText);
+        line->setFont(lineFont);
+        line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        line->setWordWrap(true);
+        line->setGeometry(0, startTop(k), kLineWidth, k == kLines - 1 ? kThanksHeight : kLineHeight);
+        line->raise();
+        lines_[k] = line;
+    }
+
+    banner_->setObjectName(QStringLiteral("Label1"));
+    banner_->setGeometry(0, 0, kLineWidth, 65);
+    banner_->setTextFormat(Qt::PlainText);
+    banner_->setAlignment(Qt::AlignCenter);
+    banner_->setWordWrap(true);
+    setColour(banner_, QPalette::Window, kLime);
+    banner_->raise();
+
+    logo_->setObjectName(QStringLiteral("Image1"));
+    logo_->setGeometry(92, 0, 64, 64);
+    logo_->setPicture(loadPicture(QStringLiteral("logo.xpm")));
+    logo_->raise();
+
+    end_->setObjectName(QStringLiteral("Command1"));
+    end_->setGeometry(72, 152, 105, 65);
+    setColour(end_, QPalette::Button, kLime);
+    QFont endFont(QStringLiteral("Courier New"));
+    endFont.setPointSizeF(15.75);
+    endFont.setBold(true);
+    end_->setFont(endFont);
+    end_->hide();
+    connect(end_, &QPushButton::clicked, this, &CreditsWindow::endClicked);
+}
+
+void CreditsWindow::setRisen(int risen)
+{
+    for (int k = 0; k < kLines; ++k) lines_[k]->move(0, startTop(k) - risen);
+}
+
+void CreditsWindow::finish()
+{
+    logo_->hide();
+    banner_->setText(QString::fromUtf8(kClosingParagraph));
+    end_->raise();
+    end_->show();
+}
+
+void CreditsWindow::closeEvent(QCloseEvent* event)
+{
+    emit closeRequested();
+    event->accept();
+}

@@ -1,0 +1,43 @@
+// The credits window: credit lines rising behind a banner and the logo,
+// then a closing paragraph and the "THE END" button. The game says how far
+// the lines have risen and when the roll is finished.
+#pragma once
+
+#include <array>
+
+#include <QWidget>
+
+class PictureFrame;
+class QLabel;
+class QPushButton;
+
+class CreditsWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kLines = 14;
+
+    explicit CreditsWindow(QWidget* parent = nullptr);
+
+    void setRisen(int risen);
+    void finish();
+
+    QLabel* banner() const { return banner_; }
+    PictureFrame* logo() const { return logo_; }
+    QLabel* line(int k) const { return lines_[k]; }
+    QPushButton* endButton() const { return end_; }
+    // Where line k stands before it has risen.
+    static int startTop(int k);
+
+signals:
+    void endClicked();
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* banner_;
+    PictureFrame* logo_;
+    std::array<QLabel*, kLines> lines_{};
+    QPushButton* end_;
+};

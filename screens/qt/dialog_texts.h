@@ -1,0 +1,17 @@
+// Turning the game's texts into what Qt's dialogs take.
+#pragma once
+
+#include <string>
+
+#include <QString>
+#include <QStringList>
+
+// A text for a message or input box: decoded from UTF-8 and, past a few
+// thousand characters or a few dozen lines, cut short with an ellipsis: a
+// level set may hold a message of any length, and laying out megabytes of
+// wrapped text would freeze the game.
+QString boxText(const std::string& text);
+
+// The file dialog's filters, "Name|pattern|Name|pattern", as Qt's
+// "Name (pattern)" entries. "*.*" means every file, named or not.
+QStringList fileFilters(const std::string& filter);

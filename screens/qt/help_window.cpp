@@ -1,0 +1,128 @@
+#include "screens/qt/help_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "screens/qt/picture_frame.h"
+#include "screens/qt/pictures.h"
+#include "screens/qt/window_setup.h"
+
+namespace {
+
+constexpr int kRowPitch = 32;
+constexpr int kRowHeight = 33;
+constexpr int kButtonTop = 328;
+
+// The captions were written for a narrow bitmap font; where the stand-in
+// face is wider, a caption gets the largest size up to the window's own at
+// which all of it fits inside its frame.
+void fitCaption(QLabel* lab, const QFont& font)
+{
+    const QRect room = lab->contentsRect();
+    QFont fitted = font;
+    for (qreal size = font.pointSizeF(); size >= 6.0; size -= 0.5) {
+        fitted.setPointSizeF(size);
+        const QRect needed = QFontMetrics(fitted).boundingRect(room, Qt::TextWordWrap, lab->text());
+        if (needed.height() <= room.height() && needed.width() <= room.width()) break;
+    }
+    lab->setFont(fitted);
+}
+
+void setArrow(QPushButton* button, const QString& picture)
+{
+    const QPixmap arrow = loadPicture(picture);
+    button->setIcon(arrow);
+    button->setIconSize(arrow.size());
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent)
+    // A title bar without buttons: only OK closes the help. A tool window
+    // stays out of the task bar.
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Brimvale Help"));
+    setFixedSize(297, 361);
+    setColour(this, QPalette::Window, kLime);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    for (int row = 0; row < kHelpRows; ++row) {
+        PictureFrame* pict = new PictureFrame(this);
+        pict->setObjectName(QStringLiteral("Pict%1").arg(row));
+        pict->setFrameStyle(QFrame::Box | QFrame::Plain);
+        pict->setGeometry(0, kRowPitch * row, kRowHeight, kRowHeight);
+        picts_[row] = pict;
+
+        QLabel* lab = new QLabel(this);
+        lab->setObjectName(QStringLiteral("Lab%1").arg(row));
+        lab->setFrameStyle(QFrame::Box | QFrame::Plain);
+        lab->setGeometry(40, kRowPitch * row, 257, kRowHeight);
+        lab->setTextFormat(Qt::PlainText);
+        lab->setWordWrap(true);
+        lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setColour(lab, QPalette::Window, kCyan);
+        labs_[row] = lab;
+    }
+
+    prev_ = addButton("Prev", QRect(0, kButtonTop, 33, 33), HelpButton::Prev);
+    setColour(prev_, QPalette::Button, Qt::black);
+    setArrow(prev_, QStringLiteral("arrow_left.xpm"));
+
+    ok_ = addButton("OK", QRect(96, kButtonTop, 97, 33), HelpButton::Ok);
+    ok_->setText(QStringLiteral("OK"));
+    setColour(ok_, QPalette::Button, kYellow);
+    QFont okFont(QStringLiteral("MS Sans Serif"));
+    okFont.setPointSizeF(13.5);
+    ok_->setFont(okFont);
+
+    nxt_ = addButton("Nxt", QRect(264, kButtonTop, 33, 33), HelpButton::Next);
+    setColour(nxt_, QPalette::Button, Qt::black);
+    setArrow(nxt_, QStringLiteral("arrow_right.xpm"));
+
+    centreOnScreen(this);
+}
+
+QPushButton* HelpWindow::addButton(const char* objectName, const QRect& geometry, HelpButton which)
+{
+    QPushButton* button = new QPushButton(this);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, which] { emit buttonClicked(which); });
+    return button;
+}
+
+QPushButton* HelpWindow::button(HelpButton which) const
+{
+    switch (which) {
+    case HelpButton::Prev: return prev_;
+    case HelpButton::Next: return nxt_;
+    case HelpButton::Ok: break;
+    }
+    return ok_;
+}
+
+void HelpWindow::showPage(int page, bool prevEnabled, bool nextEnabled)
+{
+    for (int row = 0; row < kHelpRows; ++row) {
+        const HelpRow& help = helpRow(page, row);
+        const bool shown = help.caption != nullptr;
+        picts_[row]->setVisible(shown);
+        labs_[row]->setVisible(shown);
+        picts_[row]->setPicture(shown ? tilePicture(help.picture) : QPixmap());
+        labs_[row]->setText(shown ? QString::fromUtf8(help.caption) : QString());
+        fitCaption(labs_[row], font());
+    }
+    prev_->setEnabled(prevEnabled);
+    nxt_->setEnabled(nextEnabled);
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event)
+{
+    // The player closes the help with OK only; the game's end closes it too.
+    if (event->spontaneous()) event->ignore();
+    else event->accept();
+}

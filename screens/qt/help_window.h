@@ -1,0 +1,41 @@
+// Form2, the help viewer: ten rows of a tile picture and its caption, and
+// the Prev, OK and Nxt buttons. Which page it shows is decided by the game.
+#pragma once
+
+#include <array>
+
+#include <QWidget>
+
+#include "screens/game_events.h"
+#include "screens/help_pages.h"
+
+class PictureFrame;
+class QLabel;
+class QPushButton;
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    void showPage(int page, bool prevEnabled, bool nextEnabled);
+
+    PictureFrame* pict(int row) const { return picts_[row]; }
+    QLabel* lab(int row) const { return labs_[row]; }
+    QPushButton* button(HelpButton which) const;
+
+signals:
+    void buttonClicked(HelpButton button);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPushButton* addButton(const char* objectName, const QRect& geometry, HelpButton which);
+
+    std::array<PictureFrame*, kHelpRows> picts_{};
+    std::array<QLabel*, kHelpRows> labs_{};
+    QPushButton* prev_;
+    QPushButton* ok_;
+    QPushButton* nxt_;
+};

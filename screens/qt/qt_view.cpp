@@ -1,0 +1,196 @@
+#include "screens/qt/qt_view.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+
+#include "screens/game_events.h"
+#include "screens/qt/board_widget.h"
+#include "screens/qt/credits_window.h"
+#include "screens/qt/dialog_texts.h"
+#include "screens/qt/fonts.h"
+#include "screens/qt/help_window.h"
+#include "screens/qt/level_set_folder.h"
+#include "screens/qt/main_window.h"
+#include "screens/qt/pictures.h"
+#include "screens/qt/timer_ticks.h"
+#include "screens/qt/window_setup.h"
+
+namespace {
+
+QString openFileName(QWidget* parent, const QString& folder, const QStringList& filters)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), folder, filters.join(QStringLiteral(";;")));
+}
+
+void apply(QWidget& window, WindowAction action)
+{
+    switch (action) {
+    case WindowAction::Show:
+        window.show();
+        window.raise();
+        window.activateWindow();
+        break;
+    case WindowAction::Hide: window.hide(); break;
+    case WindowAction::Enable: window.setEnabled(true); break;
+    case WindowAction::Disable: window.setEnabled(false); break;
+    case WindowAction::Restore:
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        // Back from the help: the keys go to this window again.
+        if (window.isVisible()) window.activateWindow();
+        break;
+    }
+}
+
+}  // namespace
+
+QtView::QtView()
+    : chooseFile(openFileName)
+{
+    installFontStandIns();
+    main_ = std::make_unique<MainWindow>();
+    help_ = std::make_unique<HelpWindow>();
+    credits_ = std::make_unique<CreditsWindow>();
+    help_->setWindowIcon(gameIcon());
+    credits_->setWindowIcon(gameIcon());
+    timer(Timer::EnemyCounter).setInterval(75);
+    timer(Timer::HoldSwitch).setInterval(75);
+    timer(Timer::CredTimer).setInterval(50);
+}
+
+QtView::~QtView() = default;
+
+void QtView::drive(Game& game)
+{
+    QObject::connect(main_.get(), &MainWindow::keyPressed, main_.get(), [&game](int code) { game.key(code); });
+    QObject::connect(main_.get(), &MainWindow::menuChosen, main_.get(),
+                     [&game](MenuCommand command) { game.menu(command); });
+    QObject::connect(main_.get(), &MainWindow::closeRequested, main_.get(), [&game] { game.closeMain(); });
+    QObject::connect(help_.get(), &HelpWindow::buttonClicked, help_.get(),
+                     [&game](HelpButton button) { game.help(button); });
+    QObject::connect(credits_.get(), &CreditsWindow::endClicked, credits_.get(), [&game] { game.creditsEnd(); });
+    QObject::connect(credits_.get(), &CreditsWindow::closeRequested, credits_.get(),
+                     [&game] { game.closeCredits(); });
+    deliverTicks(timer(Timer::EnemyCounter), [&game] { game.worldTick(); });
+    deliverTicks(timer(Timer::HoldSwitch), [&game] { game.holdTick(); });
+    deliverTicks(timer(Timer::CredTimer), [&game] { game.creditsTick(); });
+}
+
+void QtView::start(Game& game)
+{
+    game.start();
+    if (game.state().form1Visible) main_->show();
+}
+
+void QtView::showPicture(int cell, int pic)
+{
+    main_->board()->setPicture(cell, pic);
+}
+
+void QtView::resetBoard()
+{
+    main_->board()->fill(21);
+}
+
+void QtView::setCaption(const std::string& text)
+{
+    main_->setWindowTitle(literalTitle(QString::fromStdString(text)));
+}
+
+void QtView::setIcon()
+{
+    main_->setWindowIcon(gameIcon());
+}
+
+QWidget* QtView::dialogParent() const
+{
+    // A box belongs to the window the player was using when it opened.
+    QWidget* active = QApplication::activeWindow();
+    for (QWidget* window : {static_cast<QWidget*>(main_.get()), static_cast<QWidget*>(help_.get()),
+                            static_cast<QWidget*>(credits_.get())})
+        if (window == active && window->isVisible()) return window;
+    if (main_->isVisible()) return main_.get();
+    if (credits_->isVisible()) return credits_.get();
+    return nullptr;
+}
+
+void QtView::giveBackFocus(QWidget* parent) const
+{
+    if (parent && parent->isVisible()) parent->activateWindow();
+}
+
+void QtView::messageBox(const std::string& title, const std::string& text, bool infoIcon)
+{
+    QMessageBox box(infoIcon ? QMessageBox::Information : QMessageBox::NoIcon,
+                    literalTitle(QString::fromStdString(title)), boxText(text), QMessageBox::Ok, dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    giveBackFocus(box.parentWidget());
+}
+
+std::string QtView::inputBox(const std::string& title, const std::string& prompt)
+{
+    QInputDialog box(dialogParent());
+    box.setWindowTitle(literalTitle(QString::fromStdString(title)));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setLabelText(boxText(prompt));
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    }
+    box.setTextValue(QString());
+    const bool accepted = box.exec() == QDialog::Accepted;
+    giveBackFocus(box.parentWidget());
+    return accepted ? box.textValue().toStdString() : std::string();
+}
+
+std::string QtView::fileDialog(const std::string& filter)
+{
+    const QString folder = levelSetFolder(QApplication::applicationDirPath());
+    QWidget* parent = dialogParent();
+    const QString path = chooseFile(parent, folder, fileFilters(filter));
+    giveBackFocus(parent);
+    return path.toStdString();
+}
+
+void QtView::setTimer(Timer which, bool running)
+{
+    if (running) timer(which).start();
+    else timer(which).stop();
+}
+
+void QtView::window(Window which, WindowAction action)
+{
+    switch (which) {
+    case Window::Form1: apply(*main_, action); break;
+    case Window::Form2: apply(*help_, action); break;
+    case Window::Credits: apply(*credits_, action); break;
+    }
+}
+
+void QtView::helpPage(int page, bool prevEnabled, bool nextEnabled)
+{
+    help_->showPage(page, prevEnabled, nextEnabled);
+}
+
+void QtView::creditsRisen(int risen)
+{
+    credits_->setRisen(risen);
+}
+
+void QtView::creditsFinished()
+{
+    credits_->finish();
+}
+
+void QtView::endGame()
+{
+    for (QTimer& t : timers_) t.stop();
+    main_->close();
+    help_->close();
+    credits_->close();
+    // Leaves every event loop, the ones of open message boxes included.
+    QApplication::exit(0);
+}

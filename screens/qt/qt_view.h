@@ -1,0 +1,64 @@
+// The view operations on Qt: each forwards to the game's windows, dialogs
+// and timers. No game rules live here.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include "levels/view.h"
+
+class CreditsWindow;
+class Game;
+class HelpWindow;
+class MainWindow;
+class QWidget;
+
+class QtView : public View {
+public:
+    QtView();
+    ~QtView() override;
+
+    // Lets the windows' events and the timers' ticks reach `game`.
+    void drive(Game& game);
+    // The main window loads (the start-up level load) and then appears.
+    void start(Game& game);
+
+    MainWindow& mainWindow() const { return *main_; }
+    HelpWindow& helpWindow() const { return *help_; }
+    CreditsWindow& creditsWindow() const { return *credits_; }
+    QTimer& timer(Timer which) { return timers_[static_cast<int>(which)]; }
+
+    // The file-open dialog: parent, initial folder, filters; returns the
+    // chosen path or an empty one. Tests answer it themselves.
+    using FileChooser = std::function<QString(QWidget*, const QString&, const QStringList&)>;
+    FileChooser chooseFile;
+
+    void showPicture(int cell, int pic) override;
+    void resetBoard() override;
+    void setCaption(const std::string& text) override;
+    void setIcon() override;
+    void messageBox(const std::string& title, const std::string& text, bool infoIcon) override;
+    std::string inputBox(const std::string& title, const std::string& prompt) override;
+    std::string fileDialog(const std::string& filter) override;
+    void setTimer(Timer timer, bool running) override;
+    void window(Window window, WindowAction action) override;
+    void helpPage(int page, bool prevEnabled, bool nextEnabled) override;
+    void creditsRisen(int risen) override;
+    void creditsFinished() override;
+    void endGame() override;
+
+private:
+    QWidget* dialogParent() const;
+    // Once a box has closed, the keys go back to the window it belonged to.
+    void giveBackFocus(QWidget* parent) const;
+
+    std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<CreditsWindow> credits_;
+    std::array<QTimer, 3> timers_;
+};

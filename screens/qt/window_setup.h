@@ -1,0 +1,23 @@
+// Small pieces of window set-up that the game's three windows share.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QString>
+
+class QWidget;
+
+// Qt reads "[*]" in a window title as the "modified" mark and drops it; a
+// level name may hold it, so it is doubled to stand for itself.
+QString literalTitle(const QString& text);
+
+// The colours the windows use, as the game names them.
+inline const QColor kLime{0, 255, 0};
+inline const QColor kCyan{0, 255, 255};
+inline const QColor kYellow{255, 255, 0};
+
+// Gives `widget` the colour for `role` in every state (enabled, disabled,
+// inactive); with fillBackground it paints its own background too.
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour, bool fillBackground = true);
+
+void centreOnScreen(QWidget* window);

@@ -1,0 +1,143 @@
+// The help viewer in the real window: its looks, paging with Prev and Nxt,
+// OK giving the main window back, and the page kept between showings.
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "screens/help_pages.h"
+#include "screens/qt/help_window.h"
+#include "screens/qt/main_window.h"
+#include "screens/qt/picture_frame.h"
+#include "screens/qt/pictures.h"
+#include "tests/qt/qt_test_support.h"
+
+namespace {
+
+void click(HelpWindow& help, HelpButton which)
+{
+    QTest::mouseClick(help.button(which), Qt::LeftButton);
+}
+
+// Every row of the window shows the picture and caption of `page`, and the
+// hidden last row of page 5 is hidden.
+void expectPage(HelpWindow& help, int page)
+{
+    for (int row = 0; row < kHelpRows; ++row) {
+        const HelpRow& expected = helpRow(page, row);
+        const bool shown = expected.caption != nullptr;
+        QCOMPARE(help.lab(row)->isVisible(), shown);
+        QCOMPARE(help.pict(row)->isVisible(), shown);
+        if (!shown) continue;
+        QCOMPARE(help.lab(row)->text(), QString::fromUtf8(expected.caption));
+        QCOMPARE(help.pict(row)->picture().toImage(), tilePicture(expected.picture).toImage());
+    }
+}
+
+void expectButtons(HelpWindow& help, bool prev, bool next)
+{
+    QCOMPARE(help.button(HelpButton::Prev)->isEnabled(), prev);
+    QCOMPARE(help.button(HelpButton::Next)->isEnabled(), next);
+}
+
+}  // namespace
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void helpLooksAsTheGameWantsIt();
+    void everyCaptionFitsItsFrame();
+    void pagingOkAndThePageKept();
+};
+
+void HelpWindowTest::helpLooksAsTheGameWantsIt()
+{
+    GameInWindows w;
+    HelpWindow& help = w.view.helpWindow();
+    QVERIFY(!help.isVisible());
+    QCOMPARE(help.windowTitle(), QStringLiteral("Brimvale Help"));
+    QCOMPARE(help.size(), QSize(297, 361));
+    QCOMPARE(help.minimumSize(), help.maximumSize());
+    QCOMPARE(help.palette().color(QPalette::Window), QColor(0, 255, 0));
+    QVERIFY(!(help.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(help.windowFlags() & Qt::WindowSystemMenuHint));
+    QVERIFY(!(help.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(help.windowFlags() & Qt::WindowType_Mask, Qt::Tool);  // kept out of the task bar
+
+    for (int row = 0; row < kHelpRows; ++row) {
+        QCOMPARE(help.pict(row)->geometry(), QRect(0, 32 * row, 33, 33));
+        QCOMPARE(help.lab(row)->geometry(), QRect(40, 32 * row, 257, 33));
+        QCOMPARE(help.lab(row)->palette().color(QPalette::Window), QColor(0, 255, 255));
+        QVERIFY(help.lab(row)->autoFillBackground());
+        QVERIFY(help.lab(row)->wordWrap());
+        QCOMPARE(help.lab(row)->textFormat(), Qt::PlainText);
+    }
+    QPushButton* prev = help.button(HelpButton::Prev);
+    QPushButton* ok = help.button(HelpButton::Ok);
+    QPushButton* nxt = help.button(HelpButton::Next);
+    QCOMPARE(prev->geometry(), QRect(0, 328, 33, 33));
+    QCOMPARE(ok->geometry(), QRect(96, 328, 97, 33));
+    QCOMPARE(nxt->geometry(), QRect(264, 328, 33, 33));
+    QCOMPARE(prev->palette().color(QPalette::Button), QColor(Qt::black));
+    QCOMPARE(nxt->palette().color(QPalette::Button), QColor(Qt::black));
+    QVERIFY(!prev->icon().isNull());
+    QVERIFY(!nxt->icon().isNull());
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QCOMPARE(ok->palette().color(QPalette::Button), QColor(255, 255, 0));
+    QCOMPARE(ok->font().pointSizeF(), 13.5);
+    const QString family = QFontInfo(ok->font()).family();
+    QVERIFY2(family == QStringLiteral("MS Sans Serif") || family == QStringLiteral("DejaVu Sans"), qPrintable(family));
+}
+
+void HelpWindowTest::everyCaptionFitsItsFrame()
+{
+    GameInWindows w;
+    HelpWindow& help = w.view.helpWindow();
+    for (int page = 1; page <= kHelpPages; ++page) {
+        help.showPage(page, true, true);
+        for (int row = 0; row < kHelpRows; ++row) {
+            QLabel* lab = help.lab(row);
+            if (lab->text().isEmpty()) continue;
+            const QRect room = lab->contentsRect();
+            const QRect needed = lab->fontMetrics().boundingRect(room, Qt::TextWordWrap, lab->text());
+            QVERIFY2(needed.height() <= room.height(), qPrintable(lab->text()));
+        }
+    }
+}
+
+void HelpWindowTest::pagingOkAndThePageKept()
+{
+    GameInWindows w;
+    w.startWith(w.levelSet("set.txt", {{"", "Level", {}, {}}}));
+    MainWindow& main = w.view.mainWindow();
+    HelpWindow& help = w.view.helpWindow();
+
+    w.game.menu(MenuCommand::HowToPlay);
+    QVERIFY(help.isVisible());
+    QVERIFY(!main.isEnabled());
+    expectPage(help, 1);
+    expectButtons(help, false, true);
+
+    for (int i = 0; i < 4; ++i) click(help, HelpButton::Next);
+    expectPage(help, 5);
+    expectButtons(help, true, false);
+    click(help, HelpButton::Next);  // disabled: stays on page 5
+    QCOMPARE(w.state().help.helppage, 5);
+
+    click(help, HelpButton::Prev);
+    expectPage(help, 4);
+    expectButtons(help, true, true);
+
+    click(help, HelpButton::Ok);
+    QVERIFY(help.isHidden());
+    QVERIFY(main.isEnabled());
+    QVERIFY(w.view.timer(Timer::EnemyCounter).isActive());
+
+    w.game.menu(MenuCommand::HowToPlay);
+    QVERIFY(help.isVisible());
+    expectPage(help, 4);
+    expectButtons(help, true, true);
+}
+
+QTEST_MAIN(HelpWindowTest)
+#include "help_window_test.moc"
