@@ -99,8 +99,9 @@ void Game::creditsEnd()
 
 void Game::closeMain()
 {
+    // A disabled window (the help is open) cannot be closed by the player.
     run([](GameState& g) {
-        if (g.form1Visible) g.endGame();
+        if (g.form1Visible && g.form1Enabled) g.endGame();
     });
 }
 
