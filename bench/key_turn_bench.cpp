@@ -1,0 +1,42 @@
+// One key turn with several characters on the board, behind a view that
+// draws nothing; every turn starts from the same board.
+#include <benchmark/benchmark.h>
+
+#include "bench_support.h"
+#include "turn/key_dispatch.h"
+
+namespace {
+
+// Four characters walking right: one onto grass, one pushing a crate, one
+// onto a red switch (which clears the red lasers over the whole board), one
+// picking up a key; a fifth still on its start square, blocked by a wall.
+constexpr const char* kFloor[kSide] = {
+    "212121212121212121212121212121", "212121212121212121212121212121", "212121212121212121212121212121",
+    "212121212121212121212121212121", "212121212121212121212121212121", "212121212121212121212121212121",
+    "212121212121222121212121212121", "212121212121212121212121212121", "212121212121212121212121212121",
+    "212121212121212121212121212121", "212121212121212121212121212121", "212121212121212121212121212121",
+    "212121212121212121212121212121", "212121212121212121212121212121", "212121212121212121212121212121",
+};
+constexpr const char* kObjects[kSide] = {
+    "111111111111111111111111111111", "110000180000000000000000000011", "110000000000000000320000000011",
+    "110000001831000000000000000011", "110000000000000000000000003211", "110000000000000000000000000011",
+    "110000000000180000000000000011", "110000000000000000000000000011", "110000000000000000000000000011",
+    "110000000000001892000000000011", "110000000000000000000000000011", "110000000000000000001611000011",
+    "110000000000000000000000000011", "110000000000000000000000001711", "111111111111111111111111111111",
+};
+
+void BM_KeyTurnSeveralCharacters(benchmark::State& state)
+{
+    NullView view;
+    SequenceRandom random;
+    GameState g(view, random);
+    const Board start = boardFromRows(kFloor, kObjects);
+    for (auto _ : state) {
+        g.board = start;
+        keydown(g, kKeyRight);
+        benchmark::DoNotOptimize(g.board);
+    }
+}
+BENCHMARK(BM_KeyTurnSeveralCharacters);
+
+}  // namespace
