@@ -23,11 +23,12 @@ void showWorstBoard(BoardWidget& widget)
     for (int cell = 0; cell < kGridCells; ++cell) widget.setPicture(cell, displayPicture(b, cell));
 }
 
-// The board paints every pixel itself, so it is rendered as the window does
-// it: without the background under it.
+// The region is rendered where it lies on the board. The board paints every
+// pixel itself, so it is rendered as the window does it: without the
+// background under it.
 void render(BoardWidget& widget, QImage& image, const QRegion& region)
 {
-    widget.render(&image, QPoint(), region, QWidget::DrawChildren);
+    widget.render(&image, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
 }
 
 void BM_PaintOneCell(benchmark::State& state)
@@ -37,6 +38,13 @@ void BM_PaintOneCell(benchmark::State& state)
     showWorstBoard(widget);
     QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
     const QRegion cell(BoardWidget::cellRect(112));
+    // A repaint of one cell must leave the pixels a whole repaint gives.
+    QImage whole(image.size(), image.format());
+    render(widget, whole, QRegion(widget.rect()));
+    image.fill(Qt::black);
+    render(widget, image, cell);
+    if (image.copy(cell.boundingRect()) != whole.copy(cell.boundingRect()))
+        state.SkipWithError("one cell repainted differs from the whole board painted");
     for (auto _ : state) render(widget, image, cell);
 }
 BENCHMARK(BM_PaintOneCell);
@@ -56,24 +64,19 @@ BENCHMARK(BM_PaintWholeBoard);
 class PaintCounter : public QObject {
 public:
     long pixels = 0;  // area of the repainted regions
-    long cellsDrawn = 0;  // cells whose picture the paint event draws
 
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() != QEvent::Paint) return false;
         const QRegion& region = static_cast<QPaintEvent*>(event)->region();
         for (const QRect& r : region) pixels += static_cast<long>(r.width()) * r.height();
-        for (int cell = 0; cell < kGridCells; ++cell)
-            if (region.intersects(BoardWidget::cellRect(cell))) ++cellsDrawn;
         return false;
     }
 };
 
 // One world tick on the worst board in the game's main window, with the
-// repaint it causes. Counters per tick: the cells whose picture changed, the
-// repainted area in cells (225 pixels each at the 15-pixel pitch), and the
-// cells drawn (a cell's picture overlaps its neighbours by one pixel, so they
-// are drawn too, clipped to that line).
+// repaint it causes. Counters per tick: the cells whose picture changed and
+// the repainted area in cells (225 pixels each at the 15-pixel pitch).
 void BM_WorldTickWithRepaint(benchmark::State& state)
 {
     QtView view;
@@ -87,7 +90,6 @@ void BM_WorldTickWithRepaint(benchmark::State& state)
     const Board start = worstBoard();
     long changed = 0;
     long pixels = 0;
-    long cellsDrawn = 0;
     for (auto _ : state) {
         state.PauseTiming();
         g.board = start;
@@ -97,7 +99,6 @@ void BM_WorldTickWithRepaint(benchmark::State& state)
         std::array<int, kGridCells> before{};
         for (int cell = 0; cell < kGridCells; ++cell) before[cell] = widget.picture(cell);
         const long pixelsBefore = counter.pixels;
-        const long drawnBefore = counter.cellsDrawn;
         state.ResumeTiming();
 
         worldtick(g);
@@ -106,13 +107,11 @@ void BM_WorldTickWithRepaint(benchmark::State& state)
         state.PauseTiming();
         for (int cell = 0; cell < kGridCells; ++cell) changed += widget.picture(cell) != before[cell];
         pixels += counter.pixels - pixelsBefore;
-        cellsDrawn += counter.cellsDrawn - drawnBefore;
         state.ResumeTiming();
     }
     const auto perTick = benchmark::Counter::kAvgIterations;
     state.counters["changed_cells"] = benchmark::Counter(static_cast<double>(changed), perTick);
     state.counters["repainted_cells"] = benchmark::Counter(pixels / 225.0, perTick);
-    state.counters["cells_drawn"] = benchmark::Counter(static_cast<double>(cellsDrawn), perTick);
 }
 BENCHMARK(BM_WorldTickWithRepaint);
 

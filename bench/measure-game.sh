@@ -14,10 +14,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 seconds=${2:-20}
 levels=$(realpath "${3:-$here/busy-level.txt}")
-starts=5  # launches for the start-up time; the median is reported
+starts=7  # launches for the start-up time; the median is reported
+# The caption the game shows once it plays the set: the first level's name.
+board_title=$(awk -F'"' 'NR == 1 { print $4 }' "$levels")
 
 game=$build/brimvale
-floor=$build/brimvale_minimal_window
+floor=$build/bench/brimvale_minimal_window
 for program in "$game" "$floor"; do
   [[ -x $program ]] || { echo "missing $program: build first" >&2; exit 2; }
 done
@@ -33,12 +35,14 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap exit INT TERM
 
 # A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
 export DISPLAY=:$(cat "$work/display")
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 export QT_QPA_PLATFORM=xcb
 
 now() { date +%s.%N; }
@@ -54,9 +58,12 @@ wait_window() {
   for _ in $(seq 2000); do
     id=$(xdotool search --onlyvisible --pid "$pid" --name "$title" 2>/dev/null | head -n 1 || true)
     [[ -n $id ]] && { echo "$id"; return 0; }
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.005
   done
   echo "no window '$title' from $pid" >&2
+  cat "$work/stderr" "$work/xvfb.log" >&2
+  kill -0 "$xvfb_pid" 2>/dev/null || echo "the X server has stopped" >&2
   return 1
 }
 
@@ -67,58 +74,69 @@ stop_app() {
 }
 
 # Starts a program, waits for its first window (the game's is the file
-# dialog), and answers the dialog when there is one. Prints the seconds from
-# launch to the first window.
+# dialog) and answers the dialog when there is one. Sets app_pid, and
+# first_window to the seconds from launch to the first window.
 launch() {
-  local program=$1 first_title=$2 start shown
-  start=$(now)
-  "$program" >/dev/null 2>&1 &
-  app_pid=$!
-  local id
-  id=$(wait_window "$app_pid" "$first_title")
+  local program=$1 first_title=$2 start shown id attempt
+  # Now and then a program fails to connect to the fresh X server; such a
+  # launch is tried again.
+  for attempt in 1 2 3; do
+    start=$(now)
+    "$program" >/dev/null 2>"$work/stderr" &
+    app_pid=$!
+    id=$(wait_window "$app_pid" "$first_title") && break
+    stop_app
+    ((attempt < 3)) || exit 1
+  done
   shown=$(now)
+  first_window=$(awk -v a="$start" -v b="$shown" 'BEGIN { printf "%.3f", b - a }')
   if [[ $program == "$game" ]]; then
     # The file name field has the focus: type the path and press Enter.
-    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
-    xdotool type --delay 0 --window "$id" "$levels"
-    xdotool key --window "$id" Return
-    wait_window "$app_pid" "Busy Board|$(basename "$levels")" >/dev/null || wait_window "$app_pid" "." >/dev/null
+    xdotool windowfocus --sync "$id"
+    xdotool type --delay 0 "$levels"
+    xdotool key Return
+    wait_window "$app_pid" "$board_title" >/dev/null
   fi
-  echo "$start $shown" | awk '{ printf "%.3f", $2 - $1 }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# Time to first window: the median of several launches.
+# Time to first window: the median of several launches of each, taken in
+# turn so that both see the same load on a shared machine.
 startup() {
-  local program=$1 title=$2 times=()
+  local floor_times=() game_times=()
   for _ in $(seq "$starts"); do
-    times+=("$(launch "$program" "$title")")
+    launch "$floor" "Minimal"
+    floor_times+=("$first_window")
+    stop_app
+    launch "$game" "."
+    game_times+=("$first_window")
     stop_app
   done
-  printf '%s\n' "${times[@]}" | median
+  floor_start=$(printf '%s\n' "${floor_times[@]}" | median)
+  game_start=$(printf '%s\n' "${game_times[@]}" | median)
 }
 
-# CPU over a window of $seconds once the program is up, then its peak memory.
+# Sets cpu (% of one core over $seconds once the program is up) and peak
+# memory (KiB).
 steady() {
   local program=$1 title=$2 before after
-  launch "$program" "$title" >/dev/null
+  launch "$program" "$title"
   sleep 1  # past the start-up work
   before=$(cpu_ticks "$app_pid")
   sleep "$seconds"
   after=$(cpu_ticks "$app_pid")
-  local hwm
-  hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$app_pid/status")
+  peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$app_pid/status")
   stop_app
-  awk -v t="$((after - before))" -v hz="$clock_ticks" -v s="$seconds" -v m="$hwm" \
-    'BEGIN { printf "%.2f %d", 100 * t / hz / s, m }'
+  cpu=$(awk -v t="$((after - before))" -v hz="$clock_ticks" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
 }
 
 echo "Measuring on display $DISPLAY: $starts launches each, then $seconds s of running each" >&2
-floor_start=$(startup "$floor" "Minimal")
-game_start=$(startup "$game" ".")
-read -r floor_cpu floor_mem < <(steady "$floor" "Minimal")
-read -r game_cpu game_mem < <(steady "$game" ".")
+startup
+steady "$floor" "Minimal"
+floor_cpu=$cpu floor_mem=$peak
+steady "$game" "."
+game_cpu=$cpu game_mem=$peak
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 printf '%-28s %12s %12s %8s\n' "" "minimal Qt" "Brimvale" "ratio"
