@@ -59,3 +59,12 @@ int busiestLevel(const GameState& g)
         if (busyness(g.levelrows[level]) > busyness(g.levelrows[best])) best = level;
     return best;
 }
+
+int playBusiestLevel(GameState& g, NullView& view)
+{
+    loadLevelSet(g, view, ownLevelSetPath());
+    const int level = busiestLevel(g);
+    g.curlevel = level - 1;
+    levelload(g);
+    return level;
+}

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "levels/game_state.h"
 
 class NullView : public View {
@@ -54,3 +56,18 @@ int busyness(const StoredLevel& level);
 
 // The number of the busiest level of the set in g (the first of equals).
 int busiestLevel(const GameState& g);
+
+// Reads the game's own set and plays its busiest level; returns its number.
+int playBusiestLevel(GameState& g, NullView& view);
+
+// Runs `step` on g once per iteration, every time from the board `start`, so
+// that nothing runs down over the run.
+template <class Step>
+void measureFrom(benchmark::State& state, GameState& g, const Board& start, Step step)
+{
+    for (auto _ : state) {
+        g.board = start;
+        step(g);
+        benchmark::DoNotOptimize(g.board);
+    }
+}

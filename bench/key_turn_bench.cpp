@@ -30,12 +30,7 @@ void BM_KeyTurnSeveralCharacters(benchmark::State& state)
     NullView view;
     SequenceRandom random;
     GameState g(view, random);
-    const Board start = boardFromRows(kFloor, kObjects);
-    for (auto _ : state) {
-        g.board = start;
-        keydown(g, kKeyRight);
-        benchmark::DoNotOptimize(g.board);
-    }
+    measureFrom(state, g, boardFromRows(kFloor, kObjects), [](GameState& g) { keydown(g, kKeyRight); });
 }
 BENCHMARK(BM_KeyTurnSeveralCharacters);
 

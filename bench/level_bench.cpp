@@ -18,8 +18,7 @@ void BM_LevelLoadFromMemory(benchmark::State& state)
     NullView view;
     ClockRandom random;
     GameState g(view, random);
-    loadLevelSet(g, view, ownLevelSetPath());
-    const int level = busiestLevel(g);
+    const int level = playBusiestLevel(g, view);
     for (auto _ : state) {
         g.curlevel = level - 1;
         levelload(g);

@@ -5,7 +5,6 @@
 
 #include "bench_support.h"
 #include "worst_board.h"
-#include "levels/level_load.h"
 #include "world/hold_switch.h"
 #include "world/world_tick.h"
 
@@ -13,12 +12,10 @@ namespace {
 
 void measureTicks(benchmark::State& state, GameState& g, const Board& start)
 {
-    for (auto _ : state) {
-        g.board = start;
+    measureFrom(state, g, start, [](GameState& g) {
         g.truckstarted = true;
         worldtick(g);
-        benchmark::DoNotOptimize(g.board);
-    }
+    });
 }
 
 void BM_WorldTickWorstBoard(benchmark::State& state)
@@ -37,13 +34,11 @@ void BM_WorldTickBusiestLevel(benchmark::State& state)
     NullView view;
     SequenceRandom random;
     GameState g(view, random);
-    loadLevelSet(g, view, ownLevelSetPath());
-    const int level = busiestLevel(g);
-    g.curlevel = level - 1;
-    levelload(g);
+    const int level = playBusiestLevel(g, view);
     state.SetLabel("level " + std::to_string(level) + " \"" + g.levelrows[level].name + "\", busyness " +
                    std::to_string(busyness(g.levelrows[level])));
-    measureTicks(state, g, g.board);
+    const Board start = g.board;
+    measureTicks(state, g, start);
 }
 BENCHMARK(BM_WorldTickBusiestLevel);
 
@@ -75,11 +70,7 @@ void BM_HoldSwitchTick(benchmark::State& state)
     g.curlevel = 1;
     g.numlevels = 1;
     for (int cell = 0; cell < kGridCells; ++cell) g.levelrows[1].layer[1][cell] = start.lv1[cell];
-    for (auto _ : state) {
-        g.board = start;
-        holdswitchtick(g);
-        benchmark::DoNotOptimize(g.board);
-    }
+    measureFrom(state, g, start, holdswitchtick);
 }
 BENCHMARK(BM_HoldSwitchTick);
 
