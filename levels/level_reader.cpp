@@ -1,5 +1,6 @@
 #include "levels/level_reader.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -32,6 +33,15 @@ std::size_t utf8SequenceAt(std::string_view s, std::size_t i)
 bool isValidUtf8(std::string_view s)
 {
     for (std::size_t i = 0; i < s.size();) {
+        // Eight ASCII bytes at a time: most level sets hold nothing else.
+        std::uint64_t eight;
+        if (i + sizeof eight <= s.size()) {
+            std::memcpy(&eight, s.data() + i, sizeof eight);
+            if ((eight & 0x8080808080808080ull) == 0) {
+                i += sizeof eight;
+                continue;
+            }
+        }
         const std::size_t len = utf8SequenceAt(s, i);
         if (len == 0) return false;
         i += len;

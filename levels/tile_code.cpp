@@ -1,8 +1,7 @@
 #include "levels/tile_code.h"
 
-Code Code::fromText(std::string_view s)
+Code Code::fromOtherText(std::string_view s)
 {
-    Code c;
     std::size_t pos = 0;
     auto next = [&]() -> char {
         const auto byte = static_cast<unsigned char>(s[pos]);
@@ -15,13 +14,18 @@ Code Code::fromText(std::string_view s)
         while (pos < s.size() && (static_cast<unsigned char>(s[pos]) & 0xC0) == 0x80) ++pos;
         return '?';
     };
+    char first = 0;
+    char second = 0;
+    int len = 0;
     if (pos < s.size()) {
-        c.a_ = next();
-        c.len_ = 1;
+        first = next();
+        len = 1;
     }
     if (pos < s.size()) {
-        c.b_ = next();
-        c.len_ = 2;
+        second = next();
+        len = 2;
     }
+    Code c;
+    c.bits_ = pack(first, second, len);
     return c;
 }

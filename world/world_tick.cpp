@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "enemies/enemy_actors.h"
 #include "levels/game_state.h"
@@ -37,9 +38,29 @@ constexpr ScanOrder scanAgainst(int q)
 constexpr std::array<ScanOrder, 4> kDirectionPasses = {scanAgainst(1), scanAgainst(2), scanAgainst(3),
                                                        scanAgainst(4)};
 
-// Nothing acts from an empty cell, so the passes do not call out for one:
-// a tick costs what the board holds, not what it measures.
-bool empty(const GameState& g, int cell) { return g.board.lv1[cell] == "00"; }
+// The numeric values of the objects that can act in one pass. A pass calls
+// out only for a cell whose object has one of them: any other cell the called
+// procedure would look at and leave alone. So a tick costs what the board
+// holds, not what it measures; the procedure still tests the cell itself.
+class Actors {
+public:
+    constexpr Actors(std::initializer_list<int> values)
+    {
+        for (const int v : values) acts_[v] = true;
+    }
+    constexpr bool in(Code c) const { return acts_[c.value()]; }
+
+private:
+    std::array<bool, 100> acts_{};
+};
+
+// Index q - 1: the cannon and the cannonball of direction q.
+constexpr Actors kCannonPasses[4] = {{1, 5}, {2, 6}, {3, 7}, {4, 8}};
+// Index q - 1: the rock of direction q, right "91" to down "88".
+constexpr Actors kRockPasses[4] = {{91}, {90}, {89}, {88}};
+constexpr Actors kHoles = {81, 82, 83, 84};
+// Index typ.
+constexpr Actors kEnemyPasses[6] = {{}, {9}, {79}, {80}, {71, 72, 73, 74, 75, 76, 77, 78}, {10}};
 
 void startTick(GameState& g)
 {
@@ -57,25 +78,27 @@ void fadeExplosions(GameState& g)
 }
 
 template <class Actor>
-void fourPasses(GameState& g, Actor act)
+void fourPasses(GameState& g, const Actors (&passes)[4], Actor act)
 {
-    for (int q = 1; q <= 4; ++q)
+    for (int q = 1; q <= 4; ++q) {
+        const Actors& actors = passes[q - 1];
         for (const int cell : kDirectionPasses[q - 1]) {
-            if (empty(g, cell)) continue;
+            if (!actors.in(g.board.lv1[cell])) continue;
             act(g, q, cell / kSide, cell % kSide);
             if (g.dead) return;
         }
+    }
 }
 
-void cannonsAndCannonballs(GameState& g) { fourPasses(g, cannon); }
+void cannonsAndCannonballs(GameState& g) { fourPasses(g, kCannonPasses, cannon); }
 
-void rocks(GameState& g) { fourPasses(g, rock); }
+void rocks(GameState& g) { fourPasses(g, kRockPasses, rock); }
 
 // Rows 0..14, columns 0..14: plain cell order.
 void holes(GameState& g)
 {
     for (int cell = 0; cell < kGridCells; ++cell) {
-        if (empty(g, cell)) continue;
+        if (!kHoles.in(g.board.lv1[cell])) continue;
         hole(g, cell / kSide, cell % kSide);
         if (g.dead) return;
     }
@@ -93,14 +116,14 @@ int passDirection(GameState& g, int typ)
     }
 }
 
-// Cells already acted from in this tick are passed over. So are empty ones,
-// except for the truck pass's first call after a load, which is spent on
-// whatever cell it visits.
+// Cells already acted from in this tick are passed over. So are cells
+// without an enemy of the pass's kind, except for the truck pass's first call
+// after a load, which is spent on whatever cell it visits.
 bool skipped(const GameState& g, int typ, int cell)
 {
     if (g.tickmoved[cell]) return true;
     const bool firstTruckCall = typ == kTrucks && !g.truckstarted;
-    return empty(g, cell) && !firstTruckCall;
+    return !kEnemyPasses[typ].in(g.board.lv1[cell]) && !firstTruckCall;
 }
 
 // Rows 0..14, columns 0..14.

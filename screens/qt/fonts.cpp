@@ -1,7 +1,6 @@
 #include "screens/qt/fonts.h"
 
 #include <QFont>
-#include <QFontDatabase>
 
 void installFontStandIns()
 {
@@ -13,8 +12,10 @@ void installFontStandIns()
         {"Times New Roman", "DejaVu Serif"},
         {"Courier New", "DejaVu Sans Mono"},
     };
-    for (const auto& font : standIns) {
-        const QString family = QString::fromLatin1(font.family);
-        if (!QFontDatabase::hasFamily(family)) QFont::insertSubstitution(family, QString::fromLatin1(font.standIn));
-    }
+    // A font is looked for under its own family first and under its stand-in
+    // only when that is missing, so no check is needed here; asking the font
+    // database whether a family exists would cost the start-up a full
+    // resolution of font aliases.
+    for (const auto& font : standIns)
+        QFont::insertSubstitution(QString::fromLatin1(font.family), QString::fromLatin1(font.standIn));
 }

@@ -51,10 +51,6 @@ QtView::QtView()
 {
     installFontStandIns();
     main_ = std::make_unique<MainWindow>();
-    help_ = std::make_unique<HelpWindow>();
-    credits_ = std::make_unique<CreditsWindow>();
-    help_->setWindowIcon(gameIcon());
-    credits_->setWindowIcon(gameIcon());
     timer(Timer::EnemyCounter).setInterval(75);
     timer(Timer::HoldSwitch).setInterval(75);
     timer(Timer::CredTimer).setInterval(50);
@@ -64,18 +60,59 @@ QtView::~QtView() = default;
 
 void QtView::drive(Game& game)
 {
+    game_ = &game;
     QObject::connect(main_.get(), &MainWindow::keyPressed, main_.get(), [&game](int code) { game.key(code); });
     QObject::connect(main_.get(), &MainWindow::menuChosen, main_.get(),
                      [&game](MenuCommand command) { game.menu(command); });
     QObject::connect(main_.get(), &MainWindow::closeRequested, main_.get(), [&game] { game.closeMain(); });
-    QObject::connect(help_.get(), &HelpWindow::buttonClicked, help_.get(),
-                     [&game](HelpButton button) { game.help(button); });
-    QObject::connect(credits_.get(), &CreditsWindow::endClicked, credits_.get(), [&game] { game.creditsEnd(); });
-    QObject::connect(credits_.get(), &CreditsWindow::closeRequested, credits_.get(),
-                     [&game] { game.closeCredits(); });
+    if (help_) connectHelp();
+    if (credits_) connectCredits();
     deliverTicks(timer(Timer::EnemyCounter), [&game] { game.worldTick(); });
     deliverTicks(timer(Timer::HoldSwitch), [&game] { game.holdTick(); });
     deliverTicks(timer(Timer::CredTimer), [&game] { game.creditsTick(); });
+}
+
+HelpWindow& QtView::helpWindow()
+{
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>();
+        help_->setWindowIcon(gameIcon());
+        if (game_) connectHelp();
+    }
+    return *help_;
+}
+
+CreditsWindow& QtView::creditsWindow()
+{
+    if (!credits_) {
+        credits_ = std::make_unique<CreditsWindow>();
+        credits_->setWindowIcon(gameIcon());
+        if (game_) connectCredits();
+    }
+    return *credits_;
+}
+
+void QtView::connectHelp()
+{
+    Game* game = game_;
+    QObject::connect(help_.get(), &HelpWindow::buttonClicked, help_.get(),
+                     [game](HelpButton button) { game->help(button); });
+}
+
+void QtView::connectCredits()
+{
+    Game* game = game_;
+    QObject::connect(credits_.get(), &CreditsWindow::endClicked, credits_.get(), [game] { game->creditsEnd(); });
+    QObject::connect(credits_.get(), &CreditsWindow::closeRequested, credits_.get(),
+                     [game] { game->closeCredits(); });
+}
+
+std::vector<QWidget*> QtView::windows() const
+{
+    std::vector<QWidget*> made{main_.get()};
+    if (help_) made.push_back(help_.get());
+    if (credits_) made.push_back(credits_.get());
+    return made;
 }
 
 void QtView::start(Game& game)
@@ -108,11 +145,10 @@ QWidget* QtView::dialogParent() const
 {
     // A box belongs to the window the player was using when it opened.
     QWidget* active = QApplication::activeWindow();
-    for (QWidget* window : {static_cast<QWidget*>(main_.get()), static_cast<QWidget*>(help_.get()),
-                            static_cast<QWidget*>(credits_.get())})
+    for (QWidget* window : windows())
         if (window == active && window->isVisible()) return window;
     if (main_->isVisible()) return main_.get();
-    if (credits_->isVisible()) return credits_.get();
+    if (credits_ && credits_->isVisible()) return credits_.get();
     return nullptr;
 }
 
@@ -165,32 +201,30 @@ void QtView::window(Window which, WindowAction action)
 {
     switch (which) {
     case Window::Form1: apply(*main_, action); break;
-    case Window::Form2: apply(*help_, action); break;
-    case Window::Credits: apply(*credits_, action); break;
+    case Window::Form2: apply(helpWindow(), action); break;
+    case Window::Credits: apply(creditsWindow(), action); break;
     }
 }
 
 void QtView::helpPage(int page, bool prevEnabled, bool nextEnabled)
 {
-    help_->showPage(page, prevEnabled, nextEnabled);
+    helpWindow().showPage(page, prevEnabled, nextEnabled);
 }
 
 void QtView::creditsRisen(int risen)
 {
-    credits_->setRisen(risen);
+    creditsWindow().setRisen(risen);
 }
 
 void QtView::creditsFinished()
 {
-    credits_->finish();
+    creditsWindow().finish();
 }
 
 void QtView::endGame()
 {
     for (QTimer& t : timers_) t.stop();
-    main_->close();
-    help_->close();
-    credits_->close();
+    for (QWidget* window : windows()) window->close();
     // Leaves every event loop, the ones of open message boxes included.
     QApplication::exit(0);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -29,8 +30,10 @@ public:
     void start(Game& game);
 
     MainWindow& mainWindow() const { return *main_; }
-    HelpWindow& helpWindow() const { return *help_; }
-    CreditsWindow& creditsWindow() const { return *credits_; }
+    // Made when first needed: most games never open them, and building them
+    // costs start-up time and memory.
+    HelpWindow& helpWindow();
+    CreditsWindow& creditsWindow();
     QTimer& timer(Timer which) { return timers_[static_cast<int>(which)]; }
 
     // The file-open dialog: parent, initial folder, filters; returns the
@@ -53,6 +56,11 @@ public:
     void endGame() override;
 
 private:
+    // The help and credits windows' events reach the driven game.
+    void connectHelp();
+    void connectCredits();
+    // The windows made so far, main window first.
+    std::vector<QWidget*> windows() const;
     QWidget* dialogParent() const;
     // Once a box has closed, the keys go back to the window it belonged to.
     void giveBackFocus(QWidget* parent) const;
@@ -61,4 +69,5 @@ private:
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<CreditsWindow> credits_;
     std::array<QTimer, 3> timers_;
+    Game* game_ = nullptr;
 };

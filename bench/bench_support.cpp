@@ -1,0 +1,70 @@
+#include "bench_support.h"
+
+#include "levels/level_load.h"
+
+double SequenceRandom::draw()
+{
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return static_cast<double>(state_ >> 11) * 0x1.0p-53;
+}
+
+Board boardFromRows(const char* const floor[kSide], const char* const objects[kSide])
+{
+    Board b;
+    for (int row = 0; row < kSide; ++row)
+        for (int col = 0; col < kSide; ++col) {
+            const int cell = kSide * row + col;
+            b.lv0[cell] = Code::fromText(std::string_view(floor[row]).substr(2 * col, 2));
+            b.lv1[cell] = Code::fromText(std::string_view(objects[row]).substr(2 * col, 2));
+        }
+    return b;
+}
+
+std::string ownLevelSetPath() { return BRIMVALE_OWN_LEVEL_SET; }
+
+void loadLevelSet(GameState& g, NullView& view, const std::string& path)
+{
+    view.chosenFile = path;
+    g.levelfile.clear();
+    g.curlevel = 0;
+    levelload(g);
+}
+
+namespace {
+
+bool acts(Code c)
+{
+    const int v = c.value();
+    return (v >= 1 && v <= 10) || (v >= 71 && v <= 84) || (v >= 88 && v <= 91);
+}
+
+}  // namespace
+
+int busyness(const StoredLevel& level)
+{
+    int score = 0;
+    for (const Code c : level.layer[1]) {
+        if (c != "00") ++score;
+        if (acts(c)) ++score;
+    }
+    return score;
+}
+
+int busiestLevel(const GameState& g)
+{
+    int best = 1;
+    for (int level = 2; level <= g.numlevels; ++level)
+        if (busyness(g.levelrows[level]) > busyness(g.levelrows[best])) best = level;
+    return best;
+}
+
+int playBusiestLevel(GameState& g, NullView& view)
+{
+    loadLevelSet(g, view, ownLevelSetPath());
+    const int level = busiestLevel(g);
+    g.curlevel = level - 1;
+    levelload(g);
+    return level;
+}

@@ -1,0 +1,73 @@
+// What the benchmarks of the game logic stand on: a view that draws nothing,
+// a fixed sequence of random draws, boards written as rows, and the game's
+// own level set.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "levels/game_state.h"
+
+class NullView : public View {
+public:
+    // What the file dialog answers: the level set a benchmark reads.
+    std::string chosenFile;
+
+    void showPicture(int, int) override {}
+    void resetBoard() override {}
+    void setCaption(const std::string&) override {}
+    void setIcon() override {}
+    void messageBox(const std::string&, const std::string&, bool) override {}
+    std::string inputBox(const std::string&, const std::string&) override { return {}; }
+    std::string fileDialog(const std::string&) override { return chosenFile; }
+    void setTimer(Timer, bool) override {}
+    void window(Window, WindowAction) override {}
+    void helpPage(int, bool, bool) override {}
+    void creditsRisen(int) override {}
+    void creditsFinished() override {}
+    void endGame() override {}
+};
+
+// The same sequence of draws on every run (xorshift64).
+class SequenceRandom : public RandomSource {
+public:
+    double draw() override;
+    void reseed() override {}
+
+private:
+    std::uint64_t state_ = 0x2545F4914F6CDD1Dull;
+};
+
+// A board from 15 floor rows and 15 object rows of 30 characters each.
+Board boardFromRows(const char* const floor[kSide], const char* const objects[kSide]);
+
+// The game's own level set, as the build found it in the source tree.
+std::string ownLevelSetPath();
+
+// Reads the level set at `path` into g and plays its first level.
+void loadLevelSet(GameState& g, NullView& view, const std::string& path);
+
+// How much a level gives the world tick to do: its objects, with everything
+// that acts in a tick (cannons, balls, enemies, trucks, holes, rocks) counted
+// twice.
+int busyness(const StoredLevel& level);
+
+// The number of the busiest level of the set in g (the first of equals).
+int busiestLevel(const GameState& g);
+
+// Reads the game's own set and plays its busiest level; returns its number.
+int playBusiestLevel(GameState& g, NullView& view);
+
+// Runs `step` on g once per iteration, every time from the board `start`, so
+// that nothing runs down over the run.
+template <class Step>
+void measureFrom(benchmark::State& state, GameState& g, const Board& start, Step step)
+{
+    for (auto _ : state) {
+        g.board = start;
+        step(g);
+        benchmark::DoNotOptimize(g.board);
+    }
+}

@@ -1,0 +1,75 @@
+// Reading a level set and loading a level from the set in memory, the game
+// logic's part only: behind a view that draws nothing.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "bench_support.h"
+#include "levels/level_load.h"
+
+namespace {
+
+// The level load of every restart and change of level: the set is in memory.
+// Reseeded from the clock, as in the game.
+void BM_LevelLoadFromMemory(benchmark::State& state)
+{
+    NullView view;
+    ClockRandom random;
+    GameState g(view, random);
+    const int level = playBusiestLevel(g, view);
+    for (auto _ : state) {
+        g.curlevel = level - 1;
+        levelload(g);
+        benchmark::DoNotOptimize(g.board);
+    }
+}
+BENCHMARK(BM_LevelLoadFromMemory);
+
+std::string quoted(const std::string& text) { return '"' + text + '"'; }
+
+std::string rowText(const std::array<Code, kGridCells>& layer, int row)
+{
+    std::string text;
+    for (int col = 0; col < kSide; ++col) text += layer[kSide * row + col].text();
+    return text;
+}
+
+// A set of `count` levels made from the game's own levels in turn, each
+// under a name of its own, written with CR LF line ends.
+void writeLevelSet(const std::filesystem::path& path, int count)
+{
+    NullView view;
+    SequenceRandom random;
+    GameState own(view, random);
+    loadLevelSet(own, view, ownLevelSetPath());
+    std::ofstream out(path, std::ios::binary);
+    for (int n = 0; n < count; ++n) {
+        const StoredLevel& level = own.levelrows[1 + n % own.numlevels];
+        out << quoted(level.msg) << "," << quoted(level.name + " " + std::to_string(n + 1)) << "\r\n";
+        for (const auto& layer : level.layer)
+            for (int row = 0; row < kSide; ++row) out << rowText(layer, row) << "\r\n";
+    }
+}
+
+// Open...: the file dialog answers, the set is read in both passes and kept,
+// and its first level is loaded.
+void BM_ReadHundredLevelFile(benchmark::State& state)
+{
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("brimvale-bench-" + std::to_string(getpid()) + ".txt");
+    writeLevelSet(path, 100);
+    NullView view;
+    SequenceRandom random;
+    GameState g(view, random);
+    for (auto _ : state) {
+        loadLevelSet(g, view, path.string());
+        benchmark::DoNotOptimize(g.numlevels);
+    }
+    if (g.numlevels != 100) state.SkipWithError("the generated set did not read as 100 levels");
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadHundredLevelFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
