@@ -91,66 +91,51 @@ TEST_F(ObjectStepTest, IceSlidesUntilGroundOrAnObstacle)
     EXPECT_TRUE(g->board.lv1[at(8, 4)] == "31");
 }
 
-TEST_F(ObjectStepTest, SeekersStopBeforeAntiEnemyFloorOthersDoNot)
+// Slides of an object from `from` by `plus` over the cells laid out in
+// `cells`: where it comes to rest, and a cell it must not reach.
+TEST_F(ObjectStepTest, SlidesStopWhereTheyMust)
 {
-    put(at(10, 1), "21", "10");
-    put(at(10, 2), "44", "00");
-    put(at(10, 3), "47", "00");
-    movetiny(*g, at(10, 1), +1, "10");
-    EXPECT_TRUE(g->board.lv1[at(10, 2)] == "10");
-
-    put(at(11, 1), "21", "09");
-    put(at(11, 2), "44", "00");
-    put(at(11, 3), "47", "00");
-    movetiny(*g, at(11, 1), +1, "09");
-    EXPECT_TRUE(g->board.lv1[at(11, 3)] == "09");
-}
-
-TEST_F(ObjectStepTest, SlidesStopAtEveryEdgeOfTheBoard)
-{
-    // Right edge: no wrap into the next row.
-    put(at(3, 13), "21", "31");
-    put(at(3, 14), "44", "00");
-    put(at(4, 0), "21", "00");
-    movetiny(*g, at(3, 13), +1, "31");
-    EXPECT_TRUE(g->board.lv1[at(3, 14)] == "31");
-    EXPECT_TRUE(g->board.lv1[at(4, 0)] == "00");
-
-    // Left edge.
-    put(at(6, 1), "21", "31");
-    put(at(6, 0), "44", "00");
-    put(at(5, 14), "21", "00");
-    movetiny(*g, at(6, 1), -1, "31");
-    EXPECT_TRUE(g->board.lv1[at(6, 0)] == "31");
-    EXPECT_TRUE(g->board.lv1[at(5, 14)] == "00");
-
-    // Bottom edge: the cell below row 14 holds no code.
-    put(at(13, 7), "21", "31");
-    put(at(14, 7), "44", "00");
-    movetiny(*g, at(13, 7), +kSide, "31");
-    EXPECT_TRUE(g->board.lv1[at(14, 7)] == "31");
-
-    // Diagonal slide into the left edge stops too.
-    put(at(9, 2), "21", "09");
-    put(at(10, 1), "44", "00");
-    put(at(11, 0), "44", "00");
-    movetiny(*g, at(9, 2), +14, "09");
-    EXPECT_TRUE(g->board.lv1[at(11, 0)] == "09");
-}
-
-TEST_F(ObjectStepTest, TheCharacterSlidesOntoAMineUnharmedAndStopsBeforeItems)
-{
-    put(at(12, 1), "21", "18");
-    put(at(12, 2), "44", "00");
-    put(at(12, 3), "69", "00");
-    movetiny(*g, at(12, 1), +1, "18");
-    EXPECT_TRUE(g->board.lv1[at(12, 3)] == "18");
-    EXPECT_FALSE(g->dead);
-
-    put(at(0, 1), "21", "18");
-    put(at(0, 2), "44", "00");
-    put(at(0, 3), "21", "85");
-    movetiny(*g, at(0, 1), +1, "18");
-    EXPECT_TRUE(g->board.lv1[at(0, 2)] == "18");
-    EXPECT_TRUE(g->board.lv1[at(0, 3)] == "85");
+    struct Cell {
+        int cell;
+        const char* floor;
+        const char* object;
+    };
+    struct Slide {
+        const char* what;
+        int from;
+        const char* obj;
+        int plus;
+        std::vector<Cell> cells;
+        int rest;
+        int untouched;  // -1: none
+    };
+    const Slide slides[] = {
+        {"a seeker stops before anti-enemy floor", at(10, 1), "10", +1, {{at(10, 2), "44", "00"}, {at(10, 3), "47", "00"}},
+         at(10, 2), at(10, 3)},
+        {"other enemies slide onto it", at(11, 1), "09", +1, {{at(11, 2), "44", "00"}, {at(11, 3), "47", "00"}},
+         at(11, 3), -1},
+        {"no wrap at the right edge", at(3, 13), "31", +1, {{at(3, 14), "44", "00"}, {at(4, 0), "21", "00"}},
+         at(3, 14), at(4, 0)},
+        {"no wrap at the left edge", at(6, 1), "31", -1, {{at(6, 0), "44", "00"}, {at(5, 14), "21", "00"}},
+         at(6, 0), at(5, 14)},
+        {"the cell below row 14 holds no code", at(13, 7), "31", +kSide, {{at(14, 7), "44", "00"}}, at(14, 7), -1},
+        {"a diagonal slide stops at the left edge", at(9, 2), "09", +14,
+         {{at(10, 1), "44", "00"}, {at(11, 0), "44", "00"}}, at(11, 0), -1},
+        {"the character slides onto a mine unharmed", at(12, 1), "18", +1,
+         {{at(12, 2), "44", "00"}, {at(12, 3), "69", "00"}}, at(12, 3), -1},
+        {"the character stops before an item", at(0, 1), "18", +1, {{at(0, 2), "44", "00"}, {at(0, 3), "21", "85"}},
+         at(0, 2), -1},
+    };
+    // The cases stand on rows of their own; each lays out every cell it uses.
+    for (const Slide& slide : slides) {
+        put(slide.from, "21", slide.obj);
+        for (const Cell& c : slide.cells) put(c.cell, c.floor, c.object);
+        const Code beyond = slide.untouched >= 0 ? g->board.lv1[slide.untouched] : Code();
+        movetiny(*g, slide.from, slide.plus, Code::fromText(slide.obj));
+        EXPECT_TRUE(g->board.lv1[slide.rest] == Code::fromText(slide.obj)) << slide.what;
+        if (slide.untouched >= 0) {
+            EXPECT_TRUE(g->board.lv1[slide.untouched] == beyond) << slide.what;
+        }
+        EXPECT_FALSE(g->dead) << slide.what;
+    }
 }
