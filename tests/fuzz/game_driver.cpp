@@ -94,7 +94,7 @@ public:
     {
         game_.start();
         check("start");
-        for (long k = 0; k < maxEvents && problem_.empty() && !game_.state().ended && !bytes_.exhausted(); ++k)
+        for (; played < maxEvents && problem_.empty() && !game_.state().ended && !bytes_.exhausted(); ++played)
             event(false);
         return problem_;
     }
@@ -190,6 +190,11 @@ private:
     DriverView view_{*this};
     Game game_{view_, random_};
     int boxEvents_ = 0;
+
+public:
+    long played = 0;  // top-level events played so far
+
+private:
     int depth_ = 0;
     std::string problem_;
 
@@ -275,8 +280,11 @@ std::string playBytes(const std::uint8_t* data, std::size_t size, const std::str
     return Driver(bytes, path).play(1 << 20);
 }
 
-std::string soakLevelSet(const std::string& path, std::uint64_t seed, int events)
+std::string soakLevelSet(const std::string& path, std::uint64_t seed, int events, long& played)
 {
     ByteSource bytes(seed);
-    return Driver(bytes, path).play(events);
+    Driver driver(bytes, path);
+    std::string problem = driver.play(events);
+    played = driver.played;
+    return problem;
 }

@@ -14,5 +14,6 @@
 std::string playBytes(const std::uint8_t* data, std::size_t size, const std::string& scratchDir);
 
 // Plays the level set at `path` with `events` random events from a generator
-// seeded with `seed` (draws and answers random as well); same result.
-std::string soakLevelSet(const std::string& path, std::uint64_t seed, int events);
+// seeded with `seed` (draws and answers random as well), stopping early when
+// the game ends; `played` tells how many were played. Same result.
+std::string soakLevelSet(const std::string& path, std::uint64_t seed, int events, long& played);

@@ -24,10 +24,14 @@ TEST(Soak, EveryLevelSetSurvivesRandomPlay)
 {
     for (const std::string& set : levelSets()) {
         long played = 0;
-        for (std::uint64_t seed = 1; played < 20000; ++seed) {
-            const std::string problem = soakLevelSet(set, seed, 4000);
+        // Sets that cannot be played end at once; the seed bound stops those.
+        for (std::uint64_t seed = 1; played < 20000 && seed <= 200; ++seed) {
+            long events = 0;
+            const std::string problem = soakLevelSet(set, seed, 4000, events);
             ASSERT_EQ(problem, "") << set << " seed " << seed;
-            played += 4000;
+            // A game that ends early (Exit, a cancelled dialog) counts only
+            // the events it played; the next seed plays on.
+            played += events;
         }
     }
 }
