@@ -7,9 +7,14 @@ list(SORT proofs)
 set(game "file ${PROOFS}/../../assets/levels/Brimvale.txt\nrnd fill 0\nstart\n")
 foreach(proof IN LISTS proofs)
   file(STRINGS ${proof} lines)
+  # Each proof's head opens the set and jumps to its level; here the game does
+  # both once. The head ends where the proof first checks the state it reached.
+  set(in_head TRUE)
   foreach(line IN LISTS lines)
-    # Each proof opens the set and jumps to its level; here the game does both once.
-    if(NOT line MATCHES "^(file|rnd|start|answer|menu password)( |$)")
+    if(line MATCHES "^expect state ")
+      set(in_head FALSE)
+    endif()
+    if(NOT in_head)
       string(APPEND game "${line}\n")
     endif()
   endforeach()
