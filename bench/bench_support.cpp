@@ -29,7 +29,7 @@ void loadLevelSet(GameState& g, NullView& view, const std::string& path)
     view.chosenFile = path;
     g.levelfile.clear();
     g.curlevel = 0;
-    levelload(g);
+    levelLoad(g);
 }
 
 namespace {
@@ -65,6 +65,6 @@ int playBusiestLevel(GameState& g, NullView& view)
     loadLevelSet(g, view, ownLevelSetPath());
     const int level = busiestLevel(g);
     g.curlevel = level - 1;
-    levelload(g);
+    levelLoad(g);
     return level;
 }

@@ -66,8 +66,8 @@ template <class Step>
 void measureFrom(benchmark::State& state, GameState& g, const Board& start, Step step)
 {
     for (auto _ : state) {
-        g.board = start;
+        g.placeBoard(start);
         step(g);
-        benchmark::DoNotOptimize(g.board);
+        benchmark::DoNotOptimize(g.board());
     }
 }

@@ -92,16 +92,15 @@ void BM_WorldTickWithRepaint(benchmark::State& state)
     long pixels = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        g.board = start;
+        g.placeBoard(start);
         g.truckstarted = true;
-        for (int cell = 0; cell < kGridCells; ++cell) g.redraw(cell);
         QApplication::processEvents();
         std::array<int, kGridCells> before{};
         for (int cell = 0; cell < kGridCells; ++cell) before[cell] = widget.picture(cell);
         const long pixelsBefore = counter.pixels;
         state.ResumeTiming();
 
-        worldtick(g);
+        worldTick(g);
         QApplication::processEvents();
 
         state.PauseTiming();

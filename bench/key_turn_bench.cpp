@@ -30,7 +30,7 @@ void BM_KeyTurnSeveralCharacters(benchmark::State& state)
     NullView view;
     SequenceRandom random;
     GameState g(view, random);
-    measureFrom(state, g, boardFromRows(kFloor, kObjects), [](GameState& g) { keydown(g, kKeyRight); });
+    measureFrom(state, g, boardFromRows(kFloor, kObjects), [](GameState& g) { keyDown(g, kKeyRight); });
 }
 BENCHMARK(BM_KeyTurnSeveralCharacters);
 

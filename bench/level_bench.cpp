@@ -21,8 +21,8 @@ void BM_LevelLoadFromMemory(benchmark::State& state)
     const int level = playBusiestLevel(g, view);
     for (auto _ : state) {
         g.curlevel = level - 1;
-        levelload(g);
-        benchmark::DoNotOptimize(g.board);
+        levelLoad(g);
+        benchmark::DoNotOptimize(g.board());
     }
 }
 BENCHMARK(BM_LevelLoadFromMemory);

@@ -14,7 +14,7 @@ void measureTicks(benchmark::State& state, GameState& g, const Board& start)
 {
     measureFrom(state, g, start, [](GameState& g) {
         g.truckstarted = true;
-        worldtick(g);
+        worldTick(g);
     });
 }
 
@@ -37,7 +37,7 @@ void BM_WorldTickBusiestLevel(benchmark::State& state)
     const int level = playBusiestLevel(g, view);
     state.SetLabel("level " + std::to_string(level) + " \"" + g.levelrows[level].name + "\", busyness " +
                    std::to_string(busyness(g.levelrows[level])));
-    const Board start = g.board;
+    const Board start = g.board();
     measureTicks(state, g, start);
 }
 BENCHMARK(BM_WorldTickBusiestLevel);
@@ -70,7 +70,7 @@ void BM_HoldSwitchTick(benchmark::State& state)
     g.curlevel = 1;
     g.numlevels = 1;
     for (int cell = 0; cell < kGridCells; ++cell) g.levelrows[1].layer[1][cell] = start.lv1[cell];
-    measureFrom(state, g, start, holdswitchtick);
+    measureFrom(state, g, start, holdSwitchTick);
 }
 BENCHMARK(BM_HoldSwitchTick);
 
@@ -82,8 +82,8 @@ void BM_BoardCopy(benchmark::State& state)
     GameState g(view, random);
     const Board start = worstBoard();
     for (auto _ : state) {
-        g.board = start;
-        benchmark::DoNotOptimize(g.board);
+        g.placeBoard(start);
+        benchmark::DoNotOptimize(g.board());
     }
 }
 BENCHMARK(BM_BoardCopy);

@@ -8,21 +8,21 @@
 
 void enemy(GameState& g, int typ, int q, int& i, int& j)
 {
-    const Code here = g.board.lv1[kSide * i + j];
+    const Code here = g.board().lv1[kSide * i + j];
     switch (typ) {
     case kRandomEnemy:
-        if (here == "09") randomstep(g, "09", q, i, j);
+        if (here == tile::RandomEnemy) randomStep(g, here, q, i, j);
         break;
     case kRandomBomb:
         // Tested whether or not it stepped, from wherever it now is.
-        if (here == "79" && randomstep(g, "79", q, i, j)) traptest(g, i, j);
+        if (here == tile::RandomBomb && randomStep(g, here, q, i, j)) traptest(g, i, j);
         break;
     case kUltraEnemy:
-        if (here == "80") randomstep(g, "80", q, i, j);
+        if (here == tile::UltraEnemy) randomStep(g, here, q, i, j);
         break;
-    case kTrucks: truckaction(g, i, j); break;
+    case kTrucks: truckAction(g, i, j); break;
     case kSeeker:
-        if (here == "10") seek(g, i, j);
+        if (here == tile::Seeker) seek(g, i, j);
         break;
     default: break;
     }

@@ -5,34 +5,32 @@
 #include "turn/object_step.h"
 #include "world/explosions.h"
 
-int enemymove(GameState& g, int i, int plus, Code obj)
+bool enemymove(GameState& g, int i, int plus, Code obj)
 {
-    Board& b = g.board;
+    const Board& b = g.board();
     const int d = i + plus;
-    if (b.lv1[i] == "00") return 0;
+    if (b.lv1[i] == tile::None) return false;
     // Even a failed attempt uses up the enemy's action for this tick.
     g.tickmoved[i] = true;
-    const bool stuck = b.lv0[i] == "42";
+    const bool stuck = b.lv0[i] == tile::StickyFloor;
 
-    if (b.lv1[d] == "00" && !stuck && b.lv0[d] != "47") {
-        const int floor = b.lv0[d].value();
-        if (floor != 69 && floor != 70) {
+    if (b.lv1[d] == tile::None && !stuck && b.lv0[d] != tile::AntiEnemyFloor) {
+        if (b.lv0[d] != tile::Mine && b.lv0[d] != tile::EnemyMine) {
             movetiny(g, i, plus, obj);
             g.tickmoved[d] = true;
-            return 1;
+            return true;
         }
         // The blast centres on the enemy's own cell; the mine stays.
         delete_(g, i);
         expl(g, i % kSide, i / kSide);
-        return 0;
+        return false;
     }
-    if (stuck) return 0;
-    if (b.lv1[d] == "18") {
+    if (stuck) return false;
+    if (b.lv1[d] == tile::Character) {
         delete_(g, d);
-    } else if (b.lv1[d] == "99") {
-        b.lv1[d] = "18";
-        g.show(d, 18);
+    } else if (b.lv1[d] == tile::ShieldedCharacter) {
+        g.setObject(d, tile::Character);
         delete_(g, i);
     }
-    return 0;
+    return false;
 }

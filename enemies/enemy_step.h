@@ -6,8 +6,7 @@ class Code;
 struct GameState;
 
 // Tries to step the enemy in cell i by offset plus (the caller keeps i + plus
-// on the board), leaving obj, its own code, in the destination. Returns 1
-// when the step was made; 0 when it was not, also when the enemy met a mine,
-// the shield or the character (whose removal may have restarted the level:
-// the caller tests dead).
-int enemymove(GameState& g, int i, int plus, Code obj);
+// on the board), leaving obj, its own code, in the destination. Returns true
+// when the step was made; false when it was not, also when the enemy met a
+// mine or the shield. Meeting the character kills it, which abandons the tick.
+bool enemymove(GameState& g, int i, int plus, Code obj);

@@ -7,6 +7,5 @@ struct GameState;
 
 // The enemy coded `code` in row i, column j tries its step in direction q
 // (1..8); after a step, i and j hold its new row and column. Returns false
-// when its action has ended: the direction leaves the board (nothing is
-// drawn), or its step killed the character.
-bool randomstep(GameState& g, Code code, int q, int& i, int& j);
+// when the direction leaves the board (nothing is drawn then).
+bool randomStep(GameState& g, Code code, int q, int& i, int& j);

@@ -2,7 +2,6 @@
 
 #include "enemies/enemy_step.h"
 #include "levels/game_state.h"
-#include "world/directions.h"
 
 namespace {
 
@@ -18,19 +17,17 @@ void seek(GameState& g, int i, int j)
     int dx = 0;
     int dy = 0;
     for (int c = 0; c < kGridCells; ++c) {
-        if (!isCharacter(g.board.lv1[c])) continue;
+        if (!isCharacter(g.board().lv1[c])) continue;
         dx += sign(c % kSide - j);
         dy += sign(c / kSide - i);
     }
     if (!onBoard(i + dy, j + dx) || g.tickmoved[cell]) return;
 
-    int stepped = enemymove(g, cell, dx + kSide * dy, "10");
-    if (g.dead) return;
+    bool stepped = enemymove(g, cell, dx + kSide * dy, tile::Seeker);
     // Drawn whether or not the first attempt succeeded.
     const bool horizontalFirst = static_cast<int>(g.rnd() * 2) == 0;
     const int first = horizontalFirst ? dx : kSide * dy;
     const int second = horizontalFirst ? kSide * dy : dx;
-    if (stepped == 0) stepped = enemymove(g, cell, first, "10");
-    if (g.dead) return;
-    if (stepped == 0) enemymove(g, cell, second, "10");
+    if (!stepped) stepped = enemymove(g, cell, first, tile::Seeker);
+    if (!stepped) enemymove(g, cell, second, tile::Seeker);
 }

@@ -3,9 +3,9 @@
 
 struct GameState;
 
-// Probes cell i + plus: an empty cell or the unshielded character there is a
-// way out, and sets trapfree.
-void ctrap(GameState& g, int i, int plus);
+// Whether cell i + plus is a way out for a random bomb: an empty cell or the
+// unshielded character there.
+bool ctrap(const GameState& g, int i, int plus);
 
 // The random bomb in row i, column j explodes when none of its neighbours on
 // the board is a way out.

@@ -2,7 +2,6 @@
 
 #include "enemies/enemy_step.h"
 #include "levels/game_state.h"
-#include "world/directions.h"
 
 namespace {
 
@@ -25,31 +24,29 @@ constexpr TruckFacing kFacings[8] = {
     {+kSide, +1, 75, 76},      // "78" facing down
 };
 
-bool isTruck(int code) { return code >= 71 && code <= 78; }
+const TruckFacing& facingOf(Code truck) { return kFacings[truck.value() - 71]; }
 
 }  // namespace
 
-int trucktest(GameState& g, int i, int j, int var)
+bool trucktest(const GameState& g, int i, int j, int var)
 {
-    const Direction d = directionOf(var);
-    if (!fits(d, i, j)) return 1;
-    const int t = kSide * (i + d.drow) + (j + d.dcol);
-    if (g.board.lv0[t].value() == 47) return 1;
-    const int object = g.board.lv1[t].value();
-    return object == 0 || object == 18 || object == 99 ? 0 : 1;
+    const GridStep d = stepOf(var);
+    if (!fits(d, i, j)) return true;
+    const int t = kSide * (i + d.rows) + (j + d.cols);
+    if (g.board().lv0[t] == tile::AntiEnemyFloor) return true;
+    const Code object = g.board().lv1[t];
+    return !(object.value() == 0 || isCharacter(object));
 }
 
 void truckturn(GameState& g, int turn, int a)
 {
-    const int code = g.board.lv1[a].value();
-    if (!isTruck(code)) return;
-    const TruckFacing& f = kFacings[code - 71];
-    const int turned = turn == 1 ? f.toWall : f.fromWall;
-    g.board.lv1[a] = Code::of(turned);
-    g.show(a, turned);
+    const Code truck = g.board().lv1[a];
+    if (!isTruck(truck)) return;
+    const TruckFacing& f = facingOf(truck);
+    g.setObject(a, Code::of(turn == 1 ? f.toWall : f.fromWall));
 }
 
-void truckaction(GameState& g, int i, int j)
+void truckAction(GameState& g, int i, int j)
 {
     // The first visit after a level load belongs to no truck: a truck there
     // waits a tick.
@@ -58,23 +55,22 @@ void truckaction(GameState& g, int i, int j)
         return;
     }
     const int cell = kSide * i + j;
-    const int c = g.board.lv1[cell].value();
-    if (!isTruck(c)) return;
+    const Code truck = g.board().lv1[cell];
+    if (!isTruck(truck)) return;
 
-    g.truckfwd = kFacings[c - 71].fwd;
-    g.truckside = kFacings[c - 71].side;
+    const int truckfwd = facingOf(truck).fwd;
+    const int truckside = facingOf(truck).side;
 
     // Everything is looked at before anything moves.
-    g.aheadblocked = trucktest(g, i, j, g.truckfwd);
-    g.cornerblocked = trucktest(g, i, j, g.truckfwd + g.truckside);
-    g.sideblocked = trucktest(g, i, j, g.truckside);
+    const bool aheadblocked = trucktest(g, i, j, truckfwd);
+    const bool cornerblocked = trucktest(g, i, j, truckfwd + truckside);
+    const bool sideblocked = trucktest(g, i, j, truckside);
 
-    if (g.aheadblocked == 0) {
-        enemymove(g, cell, g.truckfwd, Code::of(c));
-        if (g.dead) return;
+    if (!aheadblocked) {
+        enemymove(g, cell, truckfwd, truck);
         // Just past the end of its wall: face the opening.
-        if (g.cornerblocked == 0) truckturn(g, 1, cell + g.truckfwd);
+        if (!cornerblocked) truckturn(g, 1, cell + truckfwd);
     } else {
-        truckturn(g, g.sideblocked == 0 ? 1 : -1, cell);
+        truckturn(g, sideblocked ? -1 : 1, cell);
     }
 }

@@ -4,10 +4,10 @@
 
 struct GameState;
 
-// The cell at offset var (+-1, +-15, +-14, +-16) from the truck in row i,
-// column j: 1 when it blocks a truck (off the board, anti-enemy floor, any
-// object but the character), 0 when it is open.
-int trucktest(GameState& g, int i, int j, int var);
+// Whether the cell at offset var (+-1, +-15, +-14, +-16) from the truck in
+// row i, column j blocks a truck: off the board, anti-enemy floor, or any
+// object but the character.
+bool trucktest(const GameState& g, int i, int j, int var);
 
 // Turns the truck in cell a toward its wall side (turn 1) or away from it
 // (any other turn); a cell without a truck is left alone.
@@ -15,4 +15,4 @@ void truckturn(GameState& g, int turn, int a);
 
 // The truck action for row i, column j in the truck pass of a world tick.
 // The first call after a level load only marks the trucks as started.
-void truckaction(GameState& g, int i, int j);
+void truckAction(GameState& g, int i, int j);

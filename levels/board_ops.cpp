@@ -10,10 +10,9 @@ void loadimgz(GameState& g)
 
 void delete_(GameState& g, int a)
 {
-    const Code removed = g.board.lv1[a];
-    g.board.lv1[a] = "00";
-    g.show(a, pictureOf(g.board.lv0[a]));
+    const Code removed = g.board().lv1[a];
+    g.setObject(a, tile::None);
     // The character on its start square dies like any other: without this it
     // would vanish and leave the level unplayable until a restart.
-    if (isCharacter(removed) || removed == "16") death(g);
+    if (isCharacterOrStart(removed)) death(g);
 }

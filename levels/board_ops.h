@@ -8,6 +8,6 @@ struct GameState;
 void loadimgz(GameState& g);
 
 // Removes the object in cell a (0..224) and redraws the cell from its floor.
-// Removing the character ("16", "18" or "99") is its death: the level restarts
-// before this returns.
+// Removing the character ("16", "18" or "99") is its death: the level
+// restarts and the event is abandoned (LevelReplaced).
 void delete_(GameState& g, int a);

@@ -1,8 +1,28 @@
 #include "levels/game_state.h"
 
-void GameState::redraw(int cell)
+void GameState::setObject(int cell, Code c)
 {
-    view.showPicture(cell, displayPicture(board, cell));
+    board_.lv1[cell] = c;
+    redraw(cell);
+}
+
+void GameState::setFloor(int cell, Code c)
+{
+    board_.lv0[cell] = c;
+    redraw(cell);
+}
+
+void GameState::setCell(int cell, Code floor, Code object)
+{
+    board_.lv0[cell] = floor;
+    board_.lv1[cell] = object;
+    redraw(cell);
+}
+
+void GameState::placeBoard(const Board& b)
+{
+    board_ = b;
+    for (int cell = 0; cell < kGridCells; ++cell) redraw(cell);
 }
 
 // A modal box lets other events run before it returns; one of them may have
@@ -29,16 +49,16 @@ std::string GameState::chooseFile(const std::string& filter)
 
 void GameState::setCaption(const std::string& text)
 {
-    caption = text;
+    windows.caption = text;
     view.setCaption(text);
 }
 
 void GameState::setTimer(Timer t, bool running)
 {
     switch (t) {
-    case Timer::EnemyCounter: enemyCounterOn = running; break;
-    case Timer::HoldSwitch: holdSwitchOn = running; break;
-    case Timer::CredTimer: credTimerOn = running; break;
+    case Timer::EnemyCounter: windows.enemyCounterOn = running; break;
+    case Timer::HoldSwitch: windows.holdSwitchOn = running; break;
+    case Timer::CredTimer: windows.credTimerOn = running; break;
     }
     view.setTimer(t, running);
 }
@@ -47,7 +67,7 @@ void GameState::endGame()
 {
     if (!ended) {
         ended = true;
-        enemyCounterOn = holdSwitchOn = credTimerOn = false;
+        windows.enemyCounterOn = windows.holdSwitchOn = windows.credTimerOn = false;
         view.endGame();
     }
     throw GameEnded{};

@@ -7,19 +7,40 @@
 #include <array>
 #include <string>
 
+#include "levels/grid.h"
 #include "levels/random_source.h"
 #include "levels/tile_code.h"
+#include "levels/tiles.h"
 #include "levels/view.h"
 
-constexpr int kSide = 15;
-constexpr int kGridCells = 225;  // cells 0..224 form the board
-constexpr int kCells = 256;      // 225..255 hold the empty text
-constexpr int kScanCells = 255;  // scans run over 0..254
 constexpr int kMaxLevels = 100;
 
-// Thrown to unwind the whole call stack when the game ends, wherever that
-// was asked for; only the event entry points catch it.
+// ---- Abandoning an event ----
+// An event (a key press, a tick, a menu command, a button) runs to its end
+// unless one of two things happens inside it; then nothing more of it may run:
+// - the game ends (Exit, the file dialog cancelled, the last level won, a
+//   window closed): endGame() throws GameEnded;
+// - the level is replaced (a death, a win, Reset, Password, Open): reload()
+//   draws the new level and throws LevelReplaced, so that no rule goes on
+//   working on a board that is no longer its own.
+// Both are caught only at the event entry, Game::run (screens/game_events),
+// which returns as if the event had ended.
+// A modal box lets other events run before it returns, and one of them may
+// replace the level or end the game. A box that saw the game end throws
+// GameEnded when it returns; a rule that must not go on after its box on a
+// replaced level says so with abandonIfReplaced().
 struct GameEnded {};
+struct LevelReplaced {};
+
+// The kinds of actor the world tick moves, as its passes number them; the
+// present flags say which of them a level holds.
+enum EnemyKind : int {
+    kRandomEnemy = 1,  // "09"
+    kRandomBomb = 2,   // "79"
+    kUltraEnemy = 3,   // "80"
+    kTrucks = 4,       // "71".."78"
+    kSeeker = 5,       // "10"
+};
 
 struct Board {
     std::array<Code, kCells> lv0{};  // floor
@@ -49,40 +70,8 @@ struct CreditsRoll {
     bool finished = false;
 };
 
-struct GameState {
-    GameState(View& v, RandomSource& r) : view(v), random(r) {}
-
-    View& view;
-    RandomSource& random;
-
-    Board board;
-
-    // The level set in memory; level 0 is never filled.
-    std::string levelfile;
-    std::array<StoredLevel, kMaxLevels + 1> levelrows{};
-    int numlevels = 0;
-    int curlevel = 0;
-
-    int guns = 0;
-    int bombs = 0;
-    std::array<int, 3> keys{};  // blue, red, purple: never reset
-    bool msgseen = false;
-    std::array<bool, 6> present{};  // index 1..5: "09", "79", "80", trucks, "10"
-
-    std::array<bool, kScanCells> moved{};
-    std::array<bool, kScanCells> tickmoved{};
-    bool frozen = false;
-    bool dead = false;
-    bool truckstarted = false;
-
-    int trapfree = 0;
-    int truckfwd = 0;
-    int truckside = 0;
-    int aheadblocked = 0;
-    int sideblocked = 0;
-    int cornerblocked = 0;
-
-    // Windows and timers, as far as they decide what the game does.
+// The windows and timers, as far as they decide which events the game takes.
+struct WindowState {
     bool form1Visible = false;
     bool form1Enabled = true;
     bool enemyCounterOn = false;
@@ -91,16 +80,68 @@ struct GameState {
     HelpViewer help;
     CreditsRoll credits;
     std::string caption = "Brimvale";
+};
+
+// The picture the display rule gives a cell: its object's, or its floor's
+// when the object layer is "00".
+inline int displayPicture(const Board& b, int cell)
+{
+    const Code top = b.lv1[cell];
+    return pictureOf(top == tile::None ? b.lv0[cell] : top);
+}
+
+struct GameState {
+public:
+    GameState(View& v, RandomSource& r) : view(v), random(r) {}
+
+    View& view;
+    RandomSource& random;
+
+    // ---- the board ----
+    // Every change of a cell goes through these, and the cell is redrawn by
+    // the display rule: what the board holds is what the screen shows.
+    const Board& board() const { return board_; }
+    void setObject(int cell, Code c);
+    void setFloor(int cell, Code c);
+    void setCell(int cell, Code floor, Code object);
+    // A whole board put in place at once (a test's fixture, a restored
+    // position), drawn cell by cell.
+    void placeBoard(const Board& b);
+
+    // ---- the level set in memory; level 0 is never filled ----
+    std::string levelfile;
+    std::array<StoredLevel, kMaxLevels + 1> levelrows{};
+    int numlevels = 0;
+    int curlevel = 0;
+
+    // ---- play ----
+    int guns = 0;
+    int bombs = 0;
+    std::array<int, 3> keys{};  // blue, red, purple: never reset
+    bool msgseen = false;
+    std::array<bool, 6> present{};  // index: EnemyKind
+
+    std::array<bool, kScanCells> moved{};
+    std::array<bool, kScanCells> tickmoved{};
+    // Set when a reload happened in the key turn; cleared when a key turn starts.
+    bool frozen = false;
+    // Set by a death; cleared when the next world tick starts.
+    bool dead = false;
+    bool truckstarted = false;
+
+    WindowState windows;
 
     bool ended = false;
-    // Counts level loads, so that a procedure can tell that the level it was
-    // working on has been replaced under it.
+    // Counts level loads, so that a rule that waited on a modal box can tell
+    // that the level was replaced in the meantime.
     unsigned long loads = 0;
+    // Throws LevelReplaced when a level has been loaded since `loadsBefore`.
+    void abandonIfReplaced(unsigned long loadsBefore) const
+    {
+        if (loads != loadsBefore) throw LevelReplaced{};
+    }
 
     // ---- view operations as the rules use them ----
-    void show(int cell, int pic) { view.showPicture(cell, pic); }
-    // Redraws a cell by the display rule.
-    void redraw(int cell);
     void message(const std::string& title, const std::string& text, bool infoIcon);
     std::string input(const std::string& title, const std::string& prompt);
     std::string chooseFile(const std::string& filter);
@@ -109,16 +150,11 @@ struct GameState {
     void window(Window w, WindowAction a) { view.window(w, a); }
     double rnd() { return random.draw(); }
 
-    // The game ends at once; does not return.
+    // The game ends at once: throws GameEnded.
     [[noreturn]] void endGame();
+
+private:
+    void redraw(int cell) { view.showPicture(cell, displayPicture(board_, cell)); }
+
+    Board board_;
 };
-
-// The picture the display rule gives a cell: its object's, or its floor's
-// when the object layer is "00".
-inline int displayPicture(const Board& b, int cell)
-{
-    const Code top = b.lv1[cell];
-    return pictureOf(top == "00" ? b.lv0[cell] : top);
-}
-
-inline bool isCharacter(Code c) { return c == "18" || c == "99"; }

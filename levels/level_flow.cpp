@@ -22,9 +22,10 @@ void reload(GameState& g)
     allmoved(g);
     // Taking the board view down stops its timers: no tick runs until the
     // new level is drawn, not even while the file dialog of Open is shown.
-    if (g.enemyCounterOn) g.setTimer(Timer::EnemyCounter, false);
-    if (g.holdSwitchOn) g.setTimer(Timer::HoldSwitch, false);
-    levelload(g);
+    if (g.windows.enemyCounterOn) g.setTimer(Timer::EnemyCounter, false);
+    if (g.windows.holdSwitchOn) g.setTimer(Timer::HoldSwitch, false);
+    levelLoad(g);
+    throw LevelReplaced{};
 }
 
 void reset(GameState& g)
@@ -53,7 +54,7 @@ void open(GameState& g)
     reload(g);
 }
 
-void exitgame(GameState& g)
+void exitGame(GameState& g)
 {
     g.endGame();
 }
@@ -91,13 +92,13 @@ void finalabout(GameState& g)
 {
     if (!endsWith(g.levelfile, "\\Brimvale.txt") && !endsWith(g.levelfile, "/Brimvale.txt")) return;
     g.message("Finished!", "You have finished Brimvale! Wow!", true);
-    if (g.holdSwitchOn) g.setTimer(Timer::HoldSwitch, false);
-    if (g.enemyCounterOn) g.setTimer(Timer::EnemyCounter, false);
-    g.form1Visible = false;
+    if (g.windows.holdSwitchOn) g.setTimer(Timer::HoldSwitch, false);
+    if (g.windows.enemyCounterOn) g.setTimer(Timer::EnemyCounter, false);
+    g.windows.form1Visible = false;
     g.window(Window::Form1, WindowAction::Hide);
     // Loading the credits window starts its timer; then it appears.
-    g.credits.risen = 0;
+    g.windows.credits.risen = 0;
     g.setTimer(Timer::CredTimer, true);
-    g.credits.shown = true;
+    g.windows.credits.shown = true;
     g.window(Window::Credits, WindowAction::Show);
 }

@@ -55,7 +55,7 @@ void chooseLevelSet(GameState& g)
 
 }  // namespace
 
-void levelload(GameState& g)
+void levelLoad(GameState& g)
 {
     ++g.loads;
     g.view.setIcon();
@@ -81,21 +81,17 @@ void loadvars(GameState& g)
 
     g.present.fill(false);
     for (const Code c : g.levelrows[g.curlevel].layer[1]) {
-        if (c == "09") g.present[1] = true;
-        if (c == "79") g.present[2] = true;
-        if (c == "80") g.present[3] = true;
-        if (c.value() > 70 && c.value() < 79) g.present[4] = true;
-        if (c == "10") g.present[5] = true;
+        if (c == tile::RandomEnemy) g.present[kRandomEnemy] = true;
+        if (c == tile::RandomBomb) g.present[kRandomBomb] = true;
+        if (c == tile::UltraEnemy) g.present[kUltraEnemy] = true;
+        if (isTruck(c)) g.present[kTrucks] = true;
+        if (c == tile::Seeker) g.present[kSeeker] = true;
     }
 }
 
 void loadlevel(GameState& g)
 {
     const StoredLevel& level = g.levelrows[g.curlevel];
-    for (int cell = 0; cell < kGridCells; ++cell) {
-        g.board.lv0[cell] = level.layer[0][cell];
-        g.board.lv1[cell] = level.layer[1][cell];
-        g.redraw(cell);
-    }
+    for (int cell = 0; cell < kGridCells; ++cell) g.setCell(cell, level.layer[0][cell], level.layer[1][cell]);
     g.setCaption(level.name);
 }

@@ -5,7 +5,7 @@
 struct GameState;
 
 // Icon, truck start flag, reseed, picture grid, loadvars, loadlevel, timers.
-void levelload(GameState& g);
+void levelLoad(GameState& g);
 
 // Reads a set when levelfile is empty (file dialog first), advances curlevel,
 // resets the per-level counters and works out which actors are present.

@@ -12,7 +12,7 @@ class Code {
 public:
     // The empty text: what cells 225..255 hold. Equal to no two-digit code.
     constexpr Code() = default;
-    // A literal code such as "18"; lets rules read `lv1[t] == "18"`.
+    // A literal code such as "18": the tile names and the rules' tables are written so.
     constexpr Code(const char (&s)[3]) : bits_(pack(s[0], s[1], 2)) {}
 
     // The code for a number 0..99, always two characters ("05", never "5").

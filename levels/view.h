@@ -7,6 +7,20 @@
 
 #include <string>
 
+// The keys the game acts on, with the codes the platform layer delivers them
+// as; the view turns its own key events into these before they reach the game.
+enum KeyCode : int {
+    kKeyEnter = 13,
+    kKeySpace = 32,
+    kKeyLeft = 37,
+    kKeyUp = 38,
+    kKeyRight = 39,
+    kKeyDown = 40,
+    kKeyR = 82,
+};
+
+// EnemyCounter drives the world tick and HoldSwitch the hold-switch tick,
+// every 75 ms each; CredTimer moves the credits every 50 ms.
 enum class Timer { EnemyCounter, HoldSwitch, CredTimer };
 enum class Window { Form1, Form2, Credits };
 enum class WindowAction { Show, Hide, Enable, Disable, Restore };
@@ -35,7 +49,14 @@ public:
     // empty text when cancelled.
     virtual std::string fileDialog(const std::string& filter) = 0;
 
+    // Starts or stops a timer. A running timer delivers its ticks to the game
+    // as events of their own, also while a modal box is open; the game
+    // ignores a tick that arrives after it stopped the timer.
     virtual void setTimer(Timer timer, bool running) = 0;
+    // Shows, hides, enables, disables or restores (from minimised) a window:
+    // the main window Form1, the help viewer Form2 or the credits window. A
+    // disabled window takes no keys or clicks; a shown window comes to the
+    // front with the keys.
     virtual void window(Window window, WindowAction action) = 0;
 
     // The help viewer shows page `page` (1..5) with its two arrow buttons

@@ -2,12 +2,12 @@
 
 #include "levels/game_state.h"
 
-void credtick(GameState& g)
+void creditsTick(GameState& g)
 {
-    g.credits.risen = g.credits.risen + 1;
-    g.view.creditsRisen(g.credits.risen);
-    if (kLastCreditTop - g.credits.risen == 0) {
-        g.credits.finished = true;
+    g.windows.credits.risen = g.windows.credits.risen + 1;
+    g.view.creditsRisen(g.windows.credits.risen);
+    if (kLastCreditTop - g.windows.credits.risen == 0) {
+        g.windows.credits.finished = true;
         g.view.creditsFinished();
     }
 }

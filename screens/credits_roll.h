@@ -8,4 +8,4 @@ struct GameState;
 constexpr int kLastCreditTop = 610;
 
 // One tick of CredTimer.
-void credtick(GameState& g);
+void creditsTick(GameState& g);

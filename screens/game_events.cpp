@@ -14,55 +14,59 @@ template <class Event>
 void Game::run(Event event)
 {
     if (g_->ended) return;
+    // The two ways an event is abandoned (game_state.h explains them).
     try {
         event(*g_);
+    } catch (const LevelReplaced&) {
+        // The new level is on the screen; nothing of the event goes on.
     } catch (const GameEnded&) {
         // The game has ended; the view was told when it happened.
     }
 }
 
-void Game::start()
+bool Game::start()
 {
     run([](GameState& g) {
-        levelload(g);
-        g.form1Visible = true;
+        levelLoad(g);
+        g.windows.form1Visible = true;
     });
+    return g_->windows.form1Visible;
 }
 
 void Game::key(int code)
 {
     run([code](GameState& g) {
-        if (g.form1Visible && g.form1Enabled) keydown(g, code);
+        if (g.windows.form1Visible && g.windows.form1Enabled) keyDown(g, code);
     });
 }
 
 void Game::worldTick()
 {
     run([](GameState& g) {
-        if (g.enemyCounterOn) worldtick(g);
+        if (g.windows.enemyCounterOn) ::worldTick(g);
     });
 }
 
 void Game::holdTick()
 {
     run([](GameState& g) {
-        if (g.holdSwitchOn) holdswitchtick(g);
+        if (g.windows.holdSwitchOn) holdSwitchTick(g);
     });
 }
 
 void Game::menu(MenuCommand command)
 {
     run([command](GameState& g) {
-        if (!g.form1Visible || !g.form1Enabled) return;
+        if (!g.windows.form1Visible || !g.windows.form1Enabled) return;
         switch (command) {
         case MenuCommand::Open: open(g); break;
         case MenuCommand::Password: password(g); break;
         case MenuCommand::Reset: reset(g); break;
-        case MenuCommand::Exit: exitgame(g);
+        case MenuCommand::Exit: exitGame(g); break;
         case MenuCommand::About:
             g.message("About Brimvale", "Brimvale version 1.0\nMade by the Brimvale team.", false);
             break;
-        case MenuCommand::HowToPlay: howtoplay(g); break;
+        case MenuCommand::HowToPlay: howToPlay(g); break;
         }
     });
 }
@@ -70,15 +74,15 @@ void Game::menu(MenuCommand command)
 void Game::help(HelpButton button)
 {
     run([button](GameState& g) {
-        if (!g.help.visible || !g.help.enabled) return;
+        if (!g.windows.help.visible || !g.windows.help.enabled) return;
         switch (button) {
         case HelpButton::Next:
-            if (g.help.nxtEnabled) helpnext(g);
+            if (g.windows.help.nxtEnabled) helpNext(g);
             break;
         case HelpButton::Prev:
-            if (g.help.prevEnabled) helpprev(g);
+            if (g.windows.help.prevEnabled) helpPrev(g);
             break;
-        case HelpButton::Ok: helpok(g); break;
+        case HelpButton::Ok: helpOk(g); break;
         }
     });
 }
@@ -86,14 +90,14 @@ void Game::help(HelpButton button)
 void Game::creditsTick()
 {
     run([](GameState& g) {
-        if (g.credTimerOn) credtick(g);
+        if (g.windows.credTimerOn) ::creditsTick(g);
     });
 }
 
 void Game::creditsEnd()
 {
     run([](GameState& g) {
-        if (g.credits.shown && g.credits.finished) g.endGame();
+        if (g.windows.credits.shown && g.windows.credits.finished) g.endGame();
     });
 }
 
@@ -101,13 +105,13 @@ void Game::closeMain()
 {
     // A disabled window (the help is open) cannot be closed by the player.
     run([](GameState& g) {
-        if (g.form1Visible && g.form1Enabled) g.endGame();
+        if (g.windows.form1Visible && g.windows.form1Enabled) g.endGame();
     });
 }
 
 void Game::closeCredits()
 {
     run([](GameState& g) {
-        if (g.credits.shown) g.endGame();
+        if (g.windows.credits.shown) g.endGame();
     });
 }

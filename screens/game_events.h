@@ -18,8 +18,10 @@ public:
     GameState& state() { return *g_; }
     const GameState& state() const { return *g_; }
 
-    // The main window loads: the start-up level load.
-    void start();
+    // The main window loads: the start-up level load. Returns whether the
+    // main window is now to be shown: not when the game ended during the load
+    // (the file dialog cancelled).
+    bool start();
     void key(int code);
     void worldTick();
     void holdTick();

@@ -7,56 +7,56 @@ namespace {
 
 void loadhelp(GameState& g)
 {
-    g.view.helpPage(g.help.helppage, g.help.prevEnabled, g.help.nxtEnabled);
+    g.view.helpPage(g.windows.help.helppage, g.windows.help.prevEnabled, g.windows.help.nxtEnabled);
 }
 
 // The window's load, the first time it is used.
-void helpload(GameState& g)
+void loadHelpWindow(GameState& g)
 {
-    g.help.loaded = true;
-    g.help.prevEnabled = false;
-    g.help.nxtEnabled = true;
-    g.help.helppage = 1;
+    g.windows.help.loaded = true;
+    g.windows.help.prevEnabled = false;
+    g.windows.help.nxtEnabled = true;
+    g.windows.help.helppage = 1;
     loadhelp(g);
 }
 
 }  // namespace
 
-void howtoplay(GameState& g)
+void howToPlay(GameState& g)
 {
-    g.form1Enabled = false;
+    g.windows.form1Enabled = false;
     g.window(Window::Form1, WindowAction::Disable);
-    if (!g.help.loaded) helpload(g);
-    g.help.enabled = true;
+    if (!g.windows.help.loaded) loadHelpWindow(g);
+    g.windows.help.enabled = true;
     g.window(Window::Form2, WindowAction::Enable);
-    g.help.visible = true;
+    g.windows.help.visible = true;
     g.window(Window::Form2, WindowAction::Show);
     g.setTimer(Timer::EnemyCounter, false);
 }
 
-void helpnext(GameState& g)
+void helpNext(GameState& g)
 {
-    g.help.prevEnabled = true;
-    g.help.helppage = g.help.helppage + 1;
-    if (g.help.helppage >= kHelpPages) g.help.nxtEnabled = false;
+    g.windows.help.prevEnabled = true;
+    g.windows.help.helppage = g.windows.help.helppage + 1;
+    if (g.windows.help.helppage >= kHelpPages) g.windows.help.nxtEnabled = false;
     loadhelp(g);
 }
 
-void helpprev(GameState& g)
+void helpPrev(GameState& g)
 {
-    g.help.nxtEnabled = true;
-    g.help.helppage = g.help.helppage - 1;
-    if (g.help.helppage <= 1) g.help.prevEnabled = false;
+    g.windows.help.nxtEnabled = true;
+    g.windows.help.helppage = g.windows.help.helppage - 1;
+    if (g.windows.help.helppage <= 1) g.windows.help.prevEnabled = false;
     loadhelp(g);
 }
 
-void helpok(GameState& g)
+void helpOk(GameState& g)
 {
-    g.help.visible = false;
+    g.windows.help.visible = false;
     g.window(Window::Form2, WindowAction::Hide);
-    g.form1Enabled = true;
+    g.windows.form1Enabled = true;
     g.window(Window::Form1, WindowAction::Enable);
-    g.help.enabled = false;
+    g.windows.help.enabled = false;
     g.window(Window::Form2, WindowAction::Disable);
     g.window(Window::Form1, WindowAction::Restore);
     g.setTimer(Timer::EnemyCounter, true);

@@ -6,8 +6,8 @@ struct GameState;
 
 // How to Play: disables the main window, shows the help (loading it the
 // first time) and pauses the world tick.
-void howtoplay(GameState& g);
-void helpnext(GameState& g);
-void helpprev(GameState& g);
+void howToPlay(GameState& g);
+void helpNext(GameState& g);
+void helpPrev(GameState& g);
 // Hides the help and gives the main window back its keys and world tick.
-void helpok(GameState& g);
+void helpOk(GameState& g);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "levels/game_state.h"
-#include "turn/grid_steps.h"
+#include "turn/key_dispatch.h"
 #include "turn/object_step.h"
 
 namespace {
@@ -44,18 +44,19 @@ constexpr std::array<DiagonalArrow, 4> kDiagonalArrows{{
 
 }  // namespace
 
-void arrowcheck(const GameState& g, int n, int i, int& p)
+bool arrowcheck(const GameState& g, int n, int i)
 {
     for (const PlainArrow& arrow : kPlainArrows)
-        if (g.board.lv0[i] == arrow.floor && n != arrow.leaveA && n != arrow.leaveB) p = 1;
+        if (g.board().lv0[i] == arrow.floor) return n != arrow.leaveA && n != arrow.leaveB;
+    return false;
 }
 
-void diagonalstep(GameState& g, int n, int i, Code obj)
+void diagonalStep(GameState& g, int n, int i, Code obj)
 {
     // The key turn has already checked moved[i].
     for (const DiagonalArrow& arrow : kDiagonalArrows) {
-        if (g.board.lv0[i] != arrow.floor || (n != arrow.keyA && n != arrow.keyB)) continue;
-        if (landsOnBoard(i, arrow.step) && g.board.lv1[i + arrow.step.offset()] == "00")
+        if (g.board().lv0[i] != arrow.floor || (n != arrow.keyA && n != arrow.keyB)) continue;
+        if (landsOnBoard(i, arrow.step) && g.board().lv1[i + arrow.step.offset()] == tile::None)
             movetiny(g, i, arrow.step.offset(), obj);
         return;
     }

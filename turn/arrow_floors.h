@@ -7,10 +7,9 @@
 
 struct GameState;
 
-// Sets p to 1 when the plain arrow under the character in cell i refuses
-// key n; never clears p.
-void arrowcheck(const GameState& g, int n, int i, int& p);
+// Whether the plain arrow under the character in cell i refuses key n.
+bool arrowcheck(const GameState& g, int n, int i);
 
 // The step of a character in cell i standing on "67" or "68": one cell
 // diagonally into an empty landing cell, and nothing else is looked at.
-void diagonalstep(GameState& g, int n, int i, Code obj);
+void diagonalStep(GameState& g, int n, int i, Code obj);

@@ -3,15 +3,12 @@
 #include "levels/game_state.h"
 #include "world/explosions.h"
 
-void setoffbomb(GameState& g)
+void setOffBomb(GameState& g)
 {
     if (g.bombs <= 0) return;
     --g.bombs;
-    const unsigned long level = g.loads;
-    for (int c = 0; c < kGridCells; ++c) {
-        if (isCharacter(g.board.lv1[c])) expl(g, c % kSide, c / kSide);
-        // A blast that caught a second character restarted the level; the
-        // new board is not this bomb's.
-        if (g.loads != level) return;
-    }
+    // A blast that catches a second character restarts the level, and the
+    // rest of the bomb is abandoned with the event.
+    for (int c = 0; c < kGridCells; ++c)
+        if (isCharacter(g.board().lv1[c])) expl(g, c % kSide, c / kSide);
 }

@@ -5,4 +5,4 @@ struct GameState;
 
 // Spends a bomb, if there is one, and explodes the four neighbours of every
 // character; the character's own cell is spared.
-void setoffbomb(GameState& g);
+void setOffBomb(GameState& g);

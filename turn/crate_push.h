@@ -7,4 +7,4 @@ struct GameState;
 
 // The character in cell i pushes the crate ahead of it with key n: the crate
 // moves one cell on and the character follows, or nothing moves at all.
-void cratepush(GameState& g, int n, int i, Code obj);
+void cratePush(GameState& g, int n, int i, Code obj);

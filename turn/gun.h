@@ -6,4 +6,4 @@ struct GameState;
 // Spends a charge, if there is one, and puts a cannonball on each side of
 // every character where the way is empty or holds an enemy, a cannonball or
 // a cannon target.
-void firegun(GameState& g);
+void fireGun(GameState& g);

@@ -10,31 +10,26 @@ namespace {
 
 // Every cell number is offered against the direction of motion, so that the
 // front one of a line of characters moves first and a character that has
-// stepped lands on a cell already passed.
-void arrowturn(GameState& g, int n, bool ascending)
+// stepped lands on a cell already passed. A step that replaces the level
+// abandons the rest of the turn.
+void arrowTurn(GameState& g, int n, bool ascending)
 {
     resetmoved(g);
-    const unsigned long level = g.loads;
-    for (int k = 0; k < kScanCells; ++k) {
-        allmove(g, n, ascending ? k : kScanCells - 1 - k);
-        // A reload set every moved flag; an event run inside a message box
-        // may have cleared them again, and the new level is not this turn's.
-        if (g.loads != level) return;
-    }
+    for (int k = 0; k < kScanCells; ++k) allmove(g, n, ascending ? k : kScanCells - 1 - k);
 }
 
 }  // namespace
 
-void keydown(GameState& g, int n)
+void keyDown(GameState& g, int n)
 {
     switch (n) {
     case kKeyLeft:
-    case kKeyUp: arrowturn(g, n, true); break;
+    case kKeyUp: arrowTurn(g, n, true); break;
     case kKeyRight:
-    case kKeyDown: arrowturn(g, n, false); break;
+    case kKeyDown: arrowTurn(g, n, false); break;
     case kKeyR: reset(g); break;
-    case kKeySpace: firegun(g); break;
-    case kKeyEnter: setoffbomb(g); break;
+    case kKeySpace: fireGun(g); break;
+    case kKeyEnter: setOffBomb(g); break;
     default: break;  // every other key means nothing
     }
 }

@@ -1,19 +1,23 @@
 // The main window's key handler: one key press is one key turn.
 #pragma once
 
-struct GameState;
+#include "levels/grid.h"
+#include "levels/view.h"
 
-// Key codes as the platform layer delivers them.
-enum KeyCode : int {
-    kKeyEnter = 13,
-    kKeySpace = 32,
-    kKeyLeft = 37,
-    kKeyUp = 38,
-    kKeyRight = 39,
-    kKeyDown = 40,
-    kKeyR = 82,
-};
+struct GameState;
 
 // Arrow keys move every character one step, R restarts, Space fires the gun,
 // Enter sets off a bomb; every other key is ignored.
-void keydown(GameState& g, int n);
+void keyDown(GameState& g, int n);
+
+// The one-cell step of an arrow key (37..40); no step for any other key.
+constexpr GridStep keyStep(int n)
+{
+    switch (n) {
+    case kKeyLeft: return {0, -1};
+    case kKeyUp: return {-1, 0};
+    case kKeyRight: return {0, +1};
+    case kKeyDown: return {+1, 0};
+    default: return {};
+    }
+}

@@ -3,35 +3,34 @@
 #include "levels/board_ops.h"
 #include "levels/game_state.h"
 #include "levels/level_flow.h"
-#include "turn/character_code.h"
 #include "turn/object_step.h"
 
 bool isOpen(const GameState& g, int t)
 {
-    return g.board.lv1[t] == "00" && g.board.lv0[t] != "69";
+    return g.board().lv1[t] == tile::None && g.board().lv0[t] != tile::Mine;
 }
 
-bool messagesquare(GameState& g, int t, int i, Code& obj)
+bool messageSquare(GameState& g, int t, int i, Code& obj)
 {
-    if (g.board.lv0[t] != "30" || g.msgseen) return true;
+    if (g.board().lv0[t] != tile::MessageSquare || g.msgseen) return true;
     // The world ticks on while the box is open: the level may be restarted
     // under it, or the character moved, killed or robbed of its shield.
     const unsigned long level = g.loads;
     g.message("Brimvale!", g.levelrows[g.curlevel].msg, false);
-    if (g.loads != level) return false;
+    g.abandonIfReplaced(level);
     g.msgseen = true;
-    const Code now = g.board.lv1[i];
-    if (!holdsCharacter(now)) return false;
+    const Code now = g.board().lv1[i];
+    if (!isCharacterOrStart(now)) return false;
     obj = movingCode(now);
     return true;
 }
 
-void ontoopen(GameState& g, int i, int plus, Code& obj)
+void stepOntoOpen(GameState& g, int i, int plus, Code& obj)
 {
     const int t = i + plus;
-    if (g.board.lv0[t] == "46") return;
-    if (!messagesquare(g, t, i, obj)) return;
-    switchrule(g, t);
+    if (g.board().lv0[t] == tile::AntiCharacterFloor) return;
+    if (!messageSquare(g, t, i, obj)) return;
+    switchRule(g, t);
     // Something may have come in while the message box was open.
     if (!isOpen(g, t)) return;
     movetiny(g, i, plus, obj);
@@ -41,45 +40,43 @@ namespace {
 
 bool isHazard(const Board& b, int t)
 {
-    const int v = b.lv1[t].value();
-    return (v >= 5 && v <= 10) || (v >= 71 && v <= 80) || b.lv1[t] == "98" || b.lv0[t] == "69";
+    return isEnemyOrCannonball(b.lv1[t]) || b.lv1[t] == tile::Explosion || b.lv0[t] == tile::Mine;
 }
 
 }  // namespace
 
-bool contactrules(GameState& g, int i, int plus, Code& obj)
+bool contactRules(GameState& g, int i, int plus, Code& obj)
 {
     const int t = i + plus;
-    const Code there = g.board.lv1[t];
-    const int v = there.value();
+    const Code there = g.board().lv1[t];
     const auto step = [&] { movetiny(g, i, plus, obj); };
 
-    if (there == "17") {
+    if (there == tile::Exit) {
         winner(g);
-    } else if (there == "85") {
+    } else if (there == tile::Gun) {
         ++g.guns;
         step();
-    } else if (there == "86") {
+    } else if (there == tile::Bomb) {
         ++g.bombs;
         step();
-    } else if (v >= 92 && v <= 94) {
-        ++g.keys[v - 92];
+    } else if (const int key = keyColour(there); key >= 0) {
+        ++g.keys[key];
         step();
-    } else if (v >= 95 && v <= 97) {
-        int& held = g.keys[v - 95];
+    } else if (const int door = keydoorColour(there); door >= 0) {
+        int& held = g.keys[door];
         if (held > 0) {
             --held;
             step();
         }
-    } else if (there == "87") {
-        obj = "99";
+    } else if (there == tile::Shield) {
+        obj = tile::ShieldedCharacter;
         step();
-    } else if (isHazard(g.board, t)) {
-        if (obj == "18") {
+    } else if (isHazard(g.board(), t)) {
+        if (obj == tile::Character) {
             // Removing the character is its death, start square included.
             delete_(g, i);
         } else {
-            obj = "18";
+            obj = tile::Character;
             step();
         }
     } else {

@@ -11,18 +11,19 @@ struct GameState;
 bool isOpen(const GameState& g, int t);
 
 // The level message box, when cell t is a message square not yet seen.
-// Returns whether the step may go on: not when the level was reloaded while
-// the box was open, nor when cell i no longer holds the character. obj is
-// re-read from cell i, which the world may have changed in the meantime.
-bool messagesquare(GameState& g, int t, int i, Code& obj);
+// Returns whether the step may go on: not when cell i no longer holds the
+// character once the box has closed (and the event is abandoned when the
+// level was replaced meanwhile). obj is re-read from cell i, which the world
+// may have changed in the meantime.
+bool messageSquare(GameState& g, int t, int i, Code& obj);
 
 // The character in cell i steps into the open cell i + plus: refused on
 // anti-character floor, then the message square, the switch rule and the
 // re-check that the cell is still open.
-void ontoopen(GameState& g, int i, int plus, Code& obj);
+void stepOntoOpen(GameState& g, int i, int plus, Code& obj);
 
 // The contact rules for the occupied (or mined) cell i + plus, first match
 // deciding: exit, gun, bomb, key, keydoor, shield, hazard. obj is in/out: a
 // shield makes it "99", a hazard met with one "18". Returns false when no
 // rule matched, so that the caller may try its own (the pipes).
-bool contactrules(GameState& g, int i, int plus, Code& obj);
+bool contactRules(GameState& g, int i, int plus, Code& obj);

@@ -4,52 +4,42 @@
 #include "levels/game_state.h"
 #include "levels/level_flow.h"
 
-void switchrule(GameState& g, int t)
+void switchRule(GameState& g, int t)
 {
-    const Code floor = g.board.lv0[t];
-    if (floor != "22" && floor != "23" && floor != "24") return;
-    const Code laser = Code::of(floor.value() + 10);
+    const Code floor = g.board().lv0[t];
+    if (!isSwitch(floor)) return;
+    const Code laser = laserOf(floor);
     for (int k = 0; k < kScanCells; ++k)
-        if (g.board.lv1[k] == laser) delete_(g, k);
+        if (g.board().lv1[k] == laser) delete_(g, k);
 }
-
-namespace {
-
-// The column change of an offset: +16 is one column right, +14 one left.
-int columnChange(int plus) { return ((plus % kSide) + kSide + 7) % kSide - 7; }
-
-}  // namespace
 
 void movetiny(GameState& g, int i, int plus, Code obj)
 {
     const int d = i + plus;
-    Board& b = g.board;
-    g.show(i, pictureOf(b.lv0[i]));
-    g.show(d, pictureOf(obj));
-    b.lv1[i] = "00";
-    b.lv1[d] = obj;
+    const Board& b = g.board();
+    g.setObject(i, tile::None);
+    g.setObject(d, obj);
     g.moved[d] = true;
     g.tickmoved[d] = true;
 
     if (isCharacter(b.lv1[d])) {
-        if (b.lv0[d] == "43") {
-            delete_(g, d);
-            return;
-        }
-        if (b.lv0[d] == "45") {
+        if (b.lv0[d] == tile::FakeFloor) delete_(g, d);
+        if (b.lv0[d] == tile::CreditsToken) {
+            // Ticks run while its message is open and may have restarted the level.
             const unsigned long level = g.loads;
             finalabout(g);
-            // Ticks run while its message is open and may have restarted the level.
-            if (g.loads != level) return;
+            g.abandonIfReplaced(level);
         }
     }
-    switchrule(g, d);
+    switchRule(g, d);
 
-    if (b.lv0[d] == "44") {
+    // On ice the step goes on the same way, while the way is open; a seeker
+    // does not slide onto anti-enemy floor.
+    if (b.lv0[d] == tile::Ice) {
+        const GridStep step = stepOf(plus);
         const int next = d + plus;
-        const int nextCol = d % kSide + columnChange(plus);
-        if (next >= 0 && next < kScanCells && nextCol >= 0 && nextCol < kSide && b.lv1[next] == "00" &&
-            !(b.lv0[next] == "47" && obj == "10"))
+        if (landsOnBoard(d, step) && b.lv1[next] == tile::None &&
+            !(b.lv0[next] == tile::AntiEnemyFloor && obj == tile::Seeker))
             movetiny(g, d, plus, obj);
     }
 }

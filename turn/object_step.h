@@ -10,6 +10,6 @@ class Code;
 // landing cell and applies fake floor, the credits token, switches and ice.
 void movetiny(GameState& g, int i, int plus, Code obj);
 
-// Switch rule: when cell t stands on a red, blue or purple switch, every
-// laser of that colour on the board is removed.
-void switchrule(GameState& g, int t);
+// When cell t stands on a red, blue or purple switch, every laser of that
+// colour on the board is removed.
+void switchRule(GameState& g, int t);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "levels/game_state.h"
-#include "turn/grid_steps.h"
+#include "turn/key_dispatch.h"
 #include "turn/landing.h"
 
 namespace {
@@ -35,9 +35,9 @@ constexpr std::array<PipeRoute, 12> kRoutes{{
 
 }  // namespace
 
-void pipeentry(GameState& g, int n, int i, Code obj)
+void pipeEntry(GameState& g, int n, int i, Code obj)
 {
-    const Code pipe = g.board.lv1[i + keyStep(n).offset()];
+    const Code pipe = g.board().lv1[i + keyStep(n).offset()];
     for (const PipeRoute& route : kRoutes) {
         if (route.key != n || (pipe != route.pipeA && pipe != route.pipeB)) continue;
         if (!landsOnBoard(i, route.exit)) continue;
@@ -56,7 +56,7 @@ void pipemove(GameState& g, int i, int plus, Code& obj)
 void standardcheck(GameState& g, int i, int plus, Code& chartyp)
 {
     if (isOpen(g, i + plus))
-        ontoopen(g, i, plus, chartyp);
+        stepOntoOpen(g, i, plus, chartyp);
     else
-        contactrules(g, i, plus, chartyp);  // a pipe at the exit refuses the landing
+        contactRules(g, i, plus, chartyp);  // a pipe at the exit refuses the landing
 }

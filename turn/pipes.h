@@ -8,7 +8,7 @@ struct GameState;
 
 // The character in cell i meets the pipe ahead with key n: through it when the
 // pipe has an opening on this side and its exit lies on the board.
-void pipeentry(GameState& g, int n, int i, Code obj);
+void pipeEntry(GameState& g, int n, int i, Code obj);
 
 // Carries the character from cell i to the pipe's exit i + plus. obj in/out.
 void pipemove(GameState& g, int i, int plus, Code& obj);

@@ -6,6 +6,6 @@
 struct GameState;
 
 // Fires the cannon or moves the cannonball of direction q (1..4) standing in
-// row i, column j; any other cell is left alone. Ends at once when the shot
-// or the ball has killed the character (dead is then set).
+// row i, column j; any other cell is left alone. A shot or a ball that kills
+// the character abandons the tick with the level.
 void cannon(GameState& g, int q, int i, int j);

@@ -3,69 +3,59 @@
 #include "levels/board_ops.h"
 #include "levels/game_state.h"
 
-// A kill restarts the level before delete_ returns; the tick then ends at
-// once. It tells from the code it removed, not from dead, which belongs to
-// the world tick.
+// A kill restarts the level, and the tick is abandoned with it.
 
 namespace {
 
-bool isAnyCharacter(Code c) { return isCharacter(c) || c == "16"; }
+// Hold switches "25".."29" and hold lasers "35".."39" of colour k (5 red ..
+// 9 dark green).
+constexpr int holdSwitchValue(int k) { return 20 + k; }
+constexpr int holdLaserValue(int k) { return 30 + k; }
 
-// Colour k (5 red .. 9 dark green) is free when one of its hold switches
-// ("25".."29") has nothing standing on it.
+// Colour k is free when one of its hold switches has nothing standing on it.
 bool colourFree(const GameState& g, int k)
 {
     for (int cell = 0; cell < kGridCells; ++cell)
-        if (g.board.lv0[cell].value() == 20 + k && g.board.lv1[cell] == "00") return true;
+        if (g.board().lv0[cell].value() == holdSwitchValue(k) && g.board().lv1[cell] == tile::None) return true;
     return false;
 }
 
 void removeLasers(GameState& g, int k)
 {
     for (int cell = 0; cell < kGridCells; ++cell)
-        if (g.board.lv1[cell].value() == 30 + k) delete_(g, cell);
+        if (g.board().lv1[cell].value() == holdLaserValue(k)) delete_(g, cell);
 }
 
-// The lasers of colour k come back where the level put them. Returns false
-// when one came back onto the character and killed it.
-bool restoreLasers(GameState& g, int k)
+// The lasers of colour k come back where the level put them; one that comes
+// back onto the character kills it.
+void restoreLasers(GameState& g, int k)
 {
-    const Code laser = Code::of(30 + k);
+    const Code laser = Code::of(holdLaserValue(k));
     const auto& stored = g.levelrows[g.curlevel].layer[1];
     for (int cell = 0; cell < kGridCells; ++cell) {
-        if (stored[cell].value() != 30 + k) continue;
-        if (isAnyCharacter(g.board.lv1[cell])) {
-            delete_(g, cell);
-            return false;
-        }
-        g.board.lv1[cell] = laser;
-        g.redraw(cell);
+        if (stored[cell].value() != holdLaserValue(k)) continue;
+        if (isCharacterOrStart(g.board().lv1[cell])) delete_(g, cell);  // its death ends the tick
+        g.setObject(cell, laser);
     }
-    return true;
 }
 
 void collapseFallingFloors(GameState& g)
 {
-    Board& b = g.board;
     for (int cell = 0; cell < kGridCells; ++cell) {
-        if (b.lv0[cell] != "41" || b.lv1[cell] == "00") continue;
-        b.lv0[cell] = "12";
-        const Code fell = b.lv1[cell];
-        delete_(g, cell);
-        // The restarted level keeps its falling floor: no "12" over it.
-        if (isAnyCharacter(fell)) return;
-        b.lv1[cell] = "12";
-        g.redraw(cell);
+        if (g.board().lv0[cell] != tile::FallingFloor || g.board().lv1[cell] == tile::None) continue;
+        g.setFloor(cell, tile::DeepHole);
+        delete_(g, cell);  // the character's fall ends the tick: the restarted level keeps its floor
+        g.setObject(cell, tile::DeepHole);
     }
 }
 
 }  // namespace
 
-void holdswitchtick(GameState& g)
+void holdSwitchTick(GameState& g)
 {
     for (int k = 5; k <= 9; ++k) {
-        if (!colourFree(g, k)) removeLasers(g, k);
-        else if (!restoreLasers(g, k)) return;
+        if (colourFree(g, k)) restoreLasers(g, k);
+        else removeLasers(g, k);
     }
     collapseFallingFloors(g);
 }

@@ -6,4 +6,4 @@ struct GameState;
 
 // Hold lasers come and go with their hold switches; anything standing on a
 // falling floor falls and leaves a deep hole.
-void holdswitchtick(GameState& g);
+void holdSwitchTick(GameState& g);

@@ -4,7 +4,6 @@
 
 #include "levels/board_ops.h"
 #include "levels/game_state.h"
-#include "world/directions.h"
 
 namespace {
 
@@ -30,10 +29,8 @@ std::span<const int> pattern(int hole)
 void hole(GameState& g, int i, int j)
 {
     const int p = kSide * i + j;
-    for (const int q : pattern(g.board.lv1[p].value())) {
-        const Direction& d = kDirections[q];
-        if (!fits(d, i, j)) continue;
-        delete_(g, p + d.plus);
-        if (g.dead) return;
+    for (const int q : pattern(g.board().lv1[p].value())) {
+        const GridStep d = kDirections[q];
+        if (fits(d, i, j)) delete_(g, p + d.offset());
     }
 }

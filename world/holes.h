@@ -4,6 +4,6 @@
 
 struct GameState;
 
-// The hole ("81".."84") in row i, column j removes its neighbours; stops as
-// soon as one of them was the character (dead is then set).
+// The hole ("81".."84") in row i, column j removes its neighbours; removing
+// the character abandons the tick with the level.
 void hole(GameState& g, int i, int j);

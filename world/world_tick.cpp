@@ -10,8 +10,9 @@
 #include "world/holes.h"
 #include "world/rocks.h"
 
-// Every phase and pass stops as soon as the character has died: the level has
-// then been restarted under the tick, and nothing of this tick may touch it.
+// When the character dies, the level restarts and the rest of the tick is
+// abandoned with it (see game_state.h): nothing of this tick touches the new
+// level.
 
 namespace {
 
@@ -70,11 +71,8 @@ void startTick(GameState& g)
 
 void fadeExplosions(GameState& g)
 {
-    for (int cell = 0; cell < kGridCells; ++cell) {
-        if (g.board.lv1[cell] != "98") continue;
-        g.board.lv1[cell] = "00";
-        g.redraw(cell);
-    }
+    for (int cell = 0; cell < kGridCells; ++cell)
+        if (g.board().lv1[cell] == tile::Explosion) g.setObject(cell, tile::None);
 }
 
 template <class Actor>
@@ -83,9 +81,7 @@ void fourPasses(GameState& g, const Actors (&passes)[4], Actor act)
     for (int q = 1; q <= 4; ++q) {
         const Actors& actors = passes[q - 1];
         for (const int cell : kDirectionPasses[q - 1]) {
-            if (!actors.in(g.board.lv1[cell])) continue;
-            act(g, q, cell / kSide, cell % kSide);
-            if (g.dead) return;
+            if (actors.in(g.board().lv1[cell])) act(g, q, cell / kSide, cell % kSide);
         }
     }
 }
@@ -97,11 +93,8 @@ void rocks(GameState& g) { fourPasses(g, kRockPasses, rock); }
 // Rows 0..14, columns 0..14: plain cell order.
 void holes(GameState& g)
 {
-    for (int cell = 0; cell < kGridCells; ++cell) {
-        if (!kHoles.in(g.board.lv1[cell])) continue;
-        hole(g, cell / kSide, cell % kSide);
-        if (g.dead) return;
-    }
+    for (int cell = 0; cell < kGridCells; ++cell)
+        if (kHoles.in(g.board().lv1[cell])) hole(g, cell / kSide, cell % kSide);
 }
 
 // All enemies of a kind share one direction per tick; kinds 4 and 5 choose
@@ -123,7 +116,7 @@ bool skipped(const GameState& g, int typ, int cell)
 {
     if (g.tickmoved[cell]) return true;
     const bool firstTruckCall = typ == kTrucks && !g.truckstarted;
-    return !kEnemyPasses[typ].in(g.board.lv1[cell]) && !firstTruckCall;
+    return !kEnemyPasses[typ].in(g.board().lv1[cell]) && !firstTruckCall;
 }
 
 // Rows 0..14, columns 0..14.
@@ -137,30 +130,23 @@ void enemyPass(GameState& g, int typ)
         int i = cell / kSide;
         int j = cell % kSide;
         enemy(g, typ, q, i, j);
-        if (g.dead) return;
     }
 }
 
 void enemies(GameState& g)
 {
-    for (const int typ : {kRandomEnemy, kRandomBomb, kUltraEnemy, kTrucks, kSeeker}) {
-        if (!g.present[typ]) continue;
-        enemyPass(g, typ);
-        if (g.dead) return;
-    }
+    for (const int typ : {kRandomEnemy, kRandomBomb, kUltraEnemy, kTrucks, kSeeker})
+        if (g.present[typ]) enemyPass(g, typ);
 }
 
 }  // namespace
 
-void worldtick(GameState& g)
+void worldTick(GameState& g)
 {
     startTick(g);
     fadeExplosions(g);
     cannonsAndCannonballs(g);
-    if (g.dead) return;
     rocks(g);
-    if (g.dead) return;
     holes(g);
-    if (g.dead) return;
     enemies(g);
 }

@@ -5,4 +5,4 @@ struct GameState;
 
 // Six phases in order: start, explosions fade, cannons and cannonballs,
 // rocks, holes, enemies.
-void worldtick(GameState& g);
+void worldTick(GameState& g);

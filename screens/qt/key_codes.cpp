@@ -2,7 +2,7 @@
 
 #include <Qt>
 
-#include "turn/key_dispatch.h"
+#include "levels/view.h"
 
 int gameKeyCode(int qtKey)
 {

@@ -117,8 +117,7 @@ std::vector<QWidget*> QtView::windows() const
 
 void QtView::start(Game& game)
 {
-    game.start();
-    if (game.state().form1Visible) main_->show();
+    if (game.start()) main_->show();
 }
 
 void QtView::showPicture(int cell, int pic)

@@ -170,18 +170,18 @@ private:
         if (!view_.problem.empty()) note(view_.problem + " after " + after);
         const GameState& g = game_.state();
         for (int c = kGridCells; c < kCells; ++c)
-            if (g.board.lv0[c].length() != 0 || g.board.lv1[c].length() != 0)
+            if (g.board().lv0[c].length() != 0 || g.board().lv1[c].length() != 0)
                 return note("cell " + std::to_string(c) + " beyond the board was written after " + after);
-        if (g.ended || !g.form1Visible) return;
+        if (g.ended || !g.windows.form1Visible) return;
         for (int c = 0; c < kGridCells; ++c)
-            if (view_.pictures[c] != displayPicture(g.board, c))
+            if (view_.pictures[c] != displayPicture(g.board(), c))
                 return note("cell " + std::to_string(c) + " shows " + std::to_string(view_.pictures[c]) +
-                            " but its codes give " + std::to_string(displayPicture(g.board, c)) + " after " + after);
+                            " but its codes give " + std::to_string(displayPicture(g.board(), c)) + " after " + after);
         if (g.curlevel < 1 || g.curlevel > g.numlevels)
             return note("curlevel " + std::to_string(g.curlevel) + " of " + std::to_string(g.numlevels));
         if (g.guns < 0 || g.bombs < 0 || g.keys[0] < 0 || g.keys[1] < 0 || g.keys[2] < 0)
             return note("a negative counter after " + after);
-        if (g.help.helppage < 1 || g.help.helppage > 5) return note("help page out of range");
+        if (g.windows.help.helppage < 1 || g.windows.help.helppage > 5) return note("help page out of range");
     }
 
     ByteSource& bytes_;

@@ -156,7 +156,7 @@ void CreditsWindowTest::credTimerTicksEveryFiftyMilliseconds()
     // Through the real timer, sped up, to the end of the roll.
     timer.setInterval(1);
     QVERIFY(waitUntil([&w] { return w.view.creditsWindow().endButton()->isVisible(); }));
-    QVERIFY(w.state().credits.risen >= kLastCreditTop);
+    QVERIFY(w.state().windows.credits.risen >= kLastCreditTop);
 }
 
 void CreditsWindowTest::theEndButtonEndsTheGame()

@@ -122,7 +122,7 @@ void HelpWindowTest::pagingOkAndThePageKept()
     expectPage(help, 5);
     expectButtons(help, true, false);
     click(help, HelpButton::Next);  // disabled: stays on page 5
-    QCOMPARE(w.state().help.helppage, 5);
+    QCOMPARE(w.state().windows.help.helppage, 5);
 
     click(help, HelpButton::Prev);
     expectPage(help, 4);

@@ -28,11 +28,11 @@ TEST_F(FlowTest, DeleteOnAnEmptyCellRedrawsTheFloorAndKillsNobody)
 {
     startOn("set.txt", 3);
     GameState& g = t.g();
-    g.board.lv1[3] = "00";
-    g.board.lv0[3] = "44";
+    g.setObject(3, "00");
+    g.setFloor(3, "44");
     t.view.pictures[3] = 1;
     delete_(g, 3);
-    EXPECT_TRUE(g.board.lv1[3] == "00");
+    EXPECT_TRUE(g.board().lv1[3] == "00");
     EXPECT_EQ(t.view.pictures[3], 44);
     EXPECT_FALSE(g.dead);
     EXPECT_EQ(g.curlevel, 1);
@@ -47,9 +47,10 @@ TEST_F(FlowTest, DeletingTheCharacterInAnyFormIsItsDeath)
         game.start(d.write("set.txt", TestLevel{"m", "One", {}}.record() + TestLevel{"m", "Two", {}}.record()));
         GameState& g = game.g();
         g.curlevel = 2;
-        g.board.lv1[5] = Code::fromText(code);
+        g.setObject(5, Code::fromText(code));
         g.guns = 3;
-        delete_(g, 5);
+        // The new level is on the screen, and the event that killed is abandoned.
+        EXPECT_THROW(delete_(g, 5), LevelReplaced) << code;
         EXPECT_TRUE(game.logged("message info \"Brimvale!\" \"Excuse me, but I believe you're dead...\"")) << code;
         EXPECT_TRUE(g.dead) << code;
         EXPECT_EQ(g.curlevel, 2) << code;  // the same level again
@@ -63,10 +64,10 @@ TEST_F(FlowTest, WinnerMovesOnThenEndsOnTheLastLevel)
     startOn("set.txt", 2);
     GameState& g = t.g();
     g.keys = {1, 2, 3};
-    winner(g);
+    EXPECT_THROW(winner(g), LevelReplaced);
     EXPECT_TRUE(t.logged("message plain \"Brimvale!\" \"You beat the level! Cool!\""));
     EXPECT_EQ(g.curlevel, 2);
-    EXPECT_EQ(g.caption, "Level 2");
+    EXPECT_EQ(g.windows.caption, "Level 2");
     EXPECT_EQ(g.keys, (std::array<int, 3>{1, 2, 3}));
     EXPECT_THROW(winner(g), GameEnded);
     const std::string path = (dir.path / "set.txt").string();
@@ -83,18 +84,18 @@ TEST_F(FlowTest, FinalaboutOnlyForTheGamesOwnSet)
         TestGame game;
         game.start(dir.write(name, TestLevel{}.record()));
         finalabout(game.g());
-        EXPECT_FALSE(game.g().credits.shown) << name;
-        EXPECT_TRUE(game.g().enemyCounterOn) << name;
+        EXPECT_FALSE(game.g().windows.credits.shown) << name;
+        EXPECT_TRUE(game.g().windows.enemyCounterOn) << name;
     }
     TestGame game;
     game.start(dir.write("own/Brimvale.txt", TestLevel{}.record()));
     finalabout(game.g());
     EXPECT_TRUE(game.logged("message info \"Finished!\" \"You have finished Brimvale! Wow!\""));
-    EXPECT_FALSE(game.g().enemyCounterOn);
-    EXPECT_FALSE(game.g().holdSwitchOn);
-    EXPECT_FALSE(game.g().form1Visible);
-    EXPECT_TRUE(game.g().credits.shown);
-    EXPECT_TRUE(game.g().credTimerOn);
+    EXPECT_FALSE(game.g().windows.enemyCounterOn);
+    EXPECT_FALSE(game.g().windows.holdSwitchOn);
+    EXPECT_FALSE(game.g().windows.form1Visible);
+    EXPECT_TRUE(game.g().windows.credits.shown);
+    EXPECT_TRUE(game.g().windows.credTimerOn);
     EXPECT_TRUE(game.logged("window Form1 hide"));
     EXPECT_TRUE(game.logged("window Credits show"));
 }
@@ -105,5 +106,5 @@ TEST_F(FlowTest, BackslashPathsCountAsTheGamesOwnSet)
     game.start(dir.write("set.txt", TestLevel{}.record()));
     game.g().levelfile = "C:\\Games\\Brimvale.txt";
     finalabout(game.g());
-    EXPECT_TRUE(game.g().credits.shown);
+    EXPECT_TRUE(game.g().windows.credits.shown);
 }

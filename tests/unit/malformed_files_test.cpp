@@ -98,9 +98,9 @@ TEST(MalformedFiles, EachGetsOneClearOutcome)
         EXPECT_FALSE(g.ended) << c.what;
         EXPECT_EQ(g.numlevels, c.outcome.levels) << c.what;
         EXPECT_EQ(g.curlevel, 1) << c.what;
-        EXPECT_EQ(g.caption, c.outcome.caption) << c.what;
+        EXPECT_EQ(g.windows.caption, c.outcome.caption) << c.what;
         for (int cell = 0; cell < kGridCells; ++cell)
-            ASSERT_EQ(t.view.pictures[cell], displayPicture(g.board, cell)) << c.what << " cell " << cell;
+            ASSERT_EQ(t.view.pictures[cell], displayPicture(g.board(), cell)) << c.what << " cell " << cell;
     }
 }
 
@@ -130,6 +130,6 @@ TEST(MalformedFiles, AVeryLargeFilePlaysItsFirstHundredLevels)
     text.clear();
     t.game.start();
     EXPECT_EQ(t.g().numlevels, 100);
-    EXPECT_EQ(t.g().caption, "Big");
+    EXPECT_EQ(t.g().windows.caption, "Big");
     EXPECT_FALSE(t.g().ended);
 }

@@ -20,8 +20,8 @@ struct ObjectStepTest : ::testing::Test {
     }
     void put(int cell, const char* floor, const char* object)
     {
-        g->board.lv0[cell] = Code::fromText(floor);
-        g->board.lv1[cell] = Code::fromText(object);
+        g->setFloor(cell, Code::fromText(floor));
+        g->setObject(cell, Code::fromText(object));
     }
 };
 
@@ -34,8 +34,8 @@ TEST_F(ObjectStepTest, MovesTheCodeAndFlagsTheLandingCell)
     g->moved.fill(false);
     g->tickmoved.fill(false);
     movetiny(*g, at(3, 3), +1, "31");
-    EXPECT_TRUE(g->board.lv1[at(3, 3)] == "00");
-    EXPECT_TRUE(g->board.lv1[at(3, 4)] == "31");
+    EXPECT_TRUE(g->board().lv1[at(3, 3)] == "00");
+    EXPECT_TRUE(g->board().lv1[at(3, 4)] == "31");
     EXPECT_EQ(t.view.pictures[at(3, 3)], 44);
     EXPECT_EQ(t.view.pictures[at(3, 4)], 31);
     EXPECT_TRUE(g->moved[at(3, 4)]);
@@ -51,9 +51,9 @@ TEST_F(ObjectStepTest, SwitchesRemoveTheirColourOfLaserForAnyObject)
     put(at(5, 5), "22", "00");
     put(at(5, 4), "21", "09");
     movetiny(*g, at(5, 4), +1, "09");
-    EXPECT_TRUE(g->board.lv1[at(1, 1)] == "00");
-    EXPECT_TRUE(g->board.lv1[at(2, 2)] == "33");
-    EXPECT_TRUE(g->board.lv1[at(3, 3)] == "35");
+    EXPECT_TRUE(g->board().lv1[at(1, 1)] == "00");
+    EXPECT_TRUE(g->board().lv1[at(2, 2)] == "33");
+    EXPECT_TRUE(g->board().lv1[at(3, 3)] == "35");
     EXPECT_EQ(t.view.pictures[at(1, 1)], 21);
 }
 
@@ -63,15 +63,15 @@ TEST_F(ObjectStepTest, FakeFloorKillsOnlyTheCharacter)
     put(at(4, 4), "21", "09");
     movetiny(*g, at(4, 4), +1, "09");
     EXPECT_FALSE(g->dead);
-    EXPECT_TRUE(g->board.lv1[at(4, 5)] == "09");
+    EXPECT_TRUE(g->board().lv1[at(4, 5)] == "09");
 
     put(at(6, 5), "43", "00");
     put(at(6, 4), "21", "18");
-    movetiny(*g, at(6, 4), +1, "18");
+    EXPECT_THROW(movetiny(*g, at(6, 4), +1, "18"), LevelReplaced);
     EXPECT_TRUE(g->dead);
     EXPECT_TRUE(t.logged("message info \"Brimvale!\" \"Excuse me, but I believe you're dead...\""));
     // The level was reloaded: the fake floor's cell holds what the level gives.
-    EXPECT_TRUE(g->board.lv1[at(6, 5)] == "00");
+    EXPECT_TRUE(g->board().lv1[at(6, 5)] == "00");
 }
 
 TEST_F(ObjectStepTest, IceSlidesUntilGroundOrAnObstacle)
@@ -80,7 +80,7 @@ TEST_F(ObjectStepTest, IceSlidesUntilGroundOrAnObstacle)
     put(at(2, 1), "21", "31");
     for (int c = 2; c <= 4; ++c) put(at(2, c), "44", "00");
     movetiny(*g, at(2, 1), +1, "31");
-    EXPECT_TRUE(g->board.lv1[at(2, 5)] == "31");
+    EXPECT_TRUE(g->board().lv1[at(2, 5)] == "31");
     for (int c = 2; c <= 5; ++c) EXPECT_TRUE(g->moved[at(2, c)]) << c;
 
     // With a wall after the last ice cell it stops on that ice cell.
@@ -88,7 +88,7 @@ TEST_F(ObjectStepTest, IceSlidesUntilGroundOrAnObstacle)
     for (int c = 2; c <= 4; ++c) put(at(8, c), "44", "00");
     put(at(8, 5), "21", "11");
     movetiny(*g, at(8, 1), +1, "31");
-    EXPECT_TRUE(g->board.lv1[at(8, 4)] == "31");
+    EXPECT_TRUE(g->board().lv1[at(8, 4)] == "31");
 }
 
 // Slides of an object from `from` by `plus` over the cells laid out in
@@ -130,11 +130,11 @@ TEST_F(ObjectStepTest, SlidesStopWhereTheyMust)
     for (const Slide& slide : slides) {
         put(slide.from, "21", slide.obj);
         for (const Cell& c : slide.cells) put(c.cell, c.floor, c.object);
-        const Code beyond = slide.untouched >= 0 ? g->board.lv1[slide.untouched] : Code();
+        const Code beyond = slide.untouched >= 0 ? g->board().lv1[slide.untouched] : Code();
         movetiny(*g, slide.from, slide.plus, Code::fromText(slide.obj));
-        EXPECT_TRUE(g->board.lv1[slide.rest] == Code::fromText(slide.obj)) << slide.what;
+        EXPECT_TRUE(g->board().lv1[slide.rest] == Code::fromText(slide.obj)) << slide.what;
         if (slide.untouched >= 0) {
-            EXPECT_TRUE(g->board.lv1[slide.untouched] == beyond) << slide.what;
+            EXPECT_TRUE(g->board().lv1[slide.untouched] == beyond) << slide.what;
         }
         EXPECT_FALSE(g->dead) << slide.what;
     }

@@ -41,16 +41,10 @@ TEST(ArrowCheck, EachPlainArrowRefusesExactlyItsKeys)
     GameState g(view, random);
     const int cell = 112;
     for (const ArrowRow& row : rows) {
-        g.board.lv0[cell] = row.floor;
+        g.setFloor(cell, row.floor);
         for (const char key : std::string("LURD")) {
-            int p = 0;
-            arrowcheck(g, keyOf(key), cell, p);
             const bool refused = std::string(row.refused).find(key) != std::string::npos;
-            EXPECT_EQ(p, refused ? 1 : 0) << row.floor.text() << " key " << key;
-            // The flag is only ever raised, never cleared.
-            p = 1;
-            arrowcheck(g, keyOf(key), cell, p);
-            EXPECT_EQ(p, 1) << row.floor.text() << " key " << key;
+            EXPECT_EQ(arrowcheck(g, keyOf(key), cell), refused) << row.floor.text() << " key " << key;
         }
     }
 }

@@ -15,8 +15,8 @@ protected:
     Trucks()
     {
         for (int c = 0; c < kGridCells; ++c) {
-            g.board.lv0[c] = "21";
-            g.board.lv1[c] = "00";
+            g.setFloor(c, "21");
+            g.setObject(c, "00");
         }
     }
     static int cell(int row, int col) { return kSide * row + col; }
@@ -39,16 +39,16 @@ TEST_F(Trucks, TurnTableTowardAndAwayFromTheWallSide)
     };
     const int a = cell(7, 7);
     for (const Case& c : cases) {
-        g.board.lv1[a] = Code::fromText(c.code);
+        g.setObject(a, Code::fromText(c.code));
         truckturn(g, 1, a);
-        EXPECT_EQ(g.board.lv1[a].text(), c.toWall) << c.code;
+        EXPECT_EQ(g.board().lv1[a].text(), c.toWall) << c.code;
         EXPECT_EQ(view.pictures[a], Code::fromText(c.toWall).value()) << c.code;
 
         // Any turn other than 1 turns away from the wall side.
         for (const int turn : {-1, 0, 2}) {
-            g.board.lv1[a] = Code::fromText(c.code);
+            g.setObject(a, Code::fromText(c.code));
             truckturn(g, turn, a);
-            EXPECT_EQ(g.board.lv1[a].text(), c.fromWall) << c.code << " turn " << turn;
+            EXPECT_EQ(g.board().lv1[a].text(), c.fromWall) << c.code << " turn " << turn;
         }
     }
 }
@@ -57,10 +57,10 @@ TEST_F(Trucks, TurnLeavesEverythingButTrucksAlone)
 {
     const int a = cell(3, 3);
     for (const char* code : {"00", "18", "70", "79", "7x", "7"}) {
-        g.board.lv1[a] = Code::fromText(code);
+        g.setObject(a, Code::fromText(code));
         view.pictures[a] = -1;
         truckturn(g, 1, a);
-        EXPECT_EQ(g.board.lv1[a].text(), code);
+        EXPECT_EQ(g.board().lv1[a].text(), code);
         EXPECT_EQ(view.pictures[a], -1) << code;
     }
 }
@@ -93,17 +93,17 @@ TEST_F(Trucks, LookAheadOpenOnlyForNothingAndTheCharacter)
         {"00", 0}, {"18", 0}, {"99", 0}, {"16", 1}, {"11", 1}, {"09", 1}, {"71", 1}, {"98", 1}, {"31", 1},
     };
     for (const Case& c : cases) {
-        g.board.lv1[t] = Code::fromText(c.object);
+        g.setObject(t, Code::fromText(c.object));
         EXPECT_EQ(trucktest(g, 7, 7, +1), c.blocked) << c.object;
     }
     // Anti-enemy floor blocks, even under the character; mines and sticky
     // floor do not.
-    g.board.lv1[t] = "18";
-    g.board.lv0[t] = "47";
+    g.setObject(t, "18");
+    g.setFloor(t, "47");
     EXPECT_EQ(trucktest(g, 7, 7, +1), 1);
-    g.board.lv1[t] = "00";
+    g.setObject(t, "00");
     for (const char* floor : {"69", "70", "42", "44"}) {
-        g.board.lv0[t] = Code::fromText(floor);
+        g.setFloor(t, Code::fromText(floor));
         EXPECT_EQ(trucktest(g, 7, 7, +1), 0) << floor;
     }
 }

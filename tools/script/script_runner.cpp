@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "tools/script/script_error.h"
-#include "turn/key_dispatch.h"
+#include "levels/view.h"
 
 namespace {
 
@@ -256,7 +256,7 @@ void ScriptRunner::runBoxCommands()
 
 std::string ScriptRunner::cellText(int cell, int layer) const
 {
-    const Code c = layer == 0 ? game_.state().board.lv0[cell] : game_.state().board.lv1[cell];
+    const Code c = layer == 0 ? game_.state().board().lv0[cell] : game_.state().board().lv1[cell];
     return c.length() == 2 ? c.text() : "??";
 }
 
@@ -271,10 +271,10 @@ std::string ScriptRunner::stateLine() const
 {
     const GameState& g = game_.state();
     std::ostringstream s;
-    s << "state level=" << g.curlevel << '/' << g.numlevels << " caption=" << quoted(g.caption)
+    s << "state level=" << g.curlevel << '/' << g.numlevels << " caption=" << quoted(g.windows.caption)
       << " guns=" << g.guns << " bombs=" << g.bombs << " keys=" << g.keys[0] << ',' << g.keys[1] << ','
       << g.keys[2] << " msgseen=" << g.msgseen << " frozen=" << g.frozen << " dead=" << g.dead
-      << " world=" << (g.enemyCounterOn ? "on" : "off") << " hold=" << (g.holdSwitchOn ? "on" : "off")
+      << " world=" << (g.windows.enemyCounterOn ? "on" : "off") << " hold=" << (g.windows.holdSwitchOn ? "on" : "off")
       << " rnd=" << random_.queued() << " ended=" << g.ended;
     return s.str();
 }
@@ -327,7 +327,7 @@ void ScriptRunner::expect(const std::string& rest)
     } else if (what == "pictures") {
         if (!args.empty()) throw ScriptError("expect pictures takes nothing more");
         for (int cell = 0; cell < kGridCells; ++cell) {
-            const int want = displayPicture(g.board, cell);
+            const int want = displayPicture(g.board(), cell);
             if (view_.pictures[cell] != want) {
                 fail("expected picture " + std::to_string(want) + " in cell " + std::to_string(cell / kSide) + " " +
                      std::to_string(cell % kSide) + " by its codes, found " + std::to_string(view_.pictures[cell]));
