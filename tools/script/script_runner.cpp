@@ -141,105 +141,79 @@ int ScriptRunner::run(std::istream& script)
     return failed_ ? 1 : 0;
 }
 
+const std::map<std::string, ScriptRunner::Handler, std::less<>>& ScriptRunner::commands()
+{
+    static const std::map<std::string, Handler, std::less<>> kCommands = {
+        {"file", &ScriptRunner::queueFile},
+        {"answer", &ScriptRunner::queueAnswer},
+        {"rnd", &ScriptRunner::decideDraws},
+        {"during-box", &ScriptRunner::queueDuringBox},
+        {"start", &ScriptRunner::start},
+        {"key", &ScriptRunner::key},
+        {"tick", &ScriptRunner::tick},
+        {"hold", &ScriptRunner::hold},
+        {"menu", &ScriptRunner::menu},
+        {"help", &ScriptRunner::help},
+        {"credits", &ScriptRunner::credits},
+        {"close", &ScriptRunner::close},
+        {"show", &ScriptRunner::show},
+        {"expect", &ScriptRunner::expect},
+    };
+    return kCommands;
+}
+
 void ScriptRunner::execute(const Line& line)
 {
     const int outer = lineNumber_;
     lineNumber_ = line.number;
     const auto [word, rest] = splitWord(line.text);
-
-    if (word == "file") {
-        view_.files.push_back(rest.empty() ? std::nullopt : std::optional<std::string>(rest));
-    } else if (word == "answer") {
-        view_.answers.push_back(rest);
-    } else if (word == "rnd") {
-        const auto w = words(rest);
-        if (w.empty()) throw ScriptError("rnd needs draws, fill X, seed N or none");
-        if (w[0] == "fill" && w.size() == 2) {
-            random_.fill(drawArgument(w[1]));
-        } else if (w[0] == "seed" && w.size() == 2) {
-            std::uint64_t seed = 0;
-            const auto [ptr, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), seed);
-            if (ec != std::errc() || ptr != w[1].data() + w[1].size())
-                throw ScriptError("bad seed '" + w[1] + "' (a whole number)");
-            random_.seed(seed);
-        } else if (w[0] == "none" && w.size() == 1) {
-            random_.none();
-        } else {
-            for (const auto& x : w) random_.queue(drawArgument(x));
-        }
-    } else if (word == "during-box") {
-        if (rest.empty()) throw ScriptError("during-box needs a command");
-        duringBox_.push_back({line.number, rest});
-    } else if (word == "show") {
-        if (!rest.empty()) throw ScriptError("show takes nothing more");
-        writeLine(stateLine());
-        for (int row = 0; row < kSide; ++row) {
-            char num[4];
-            std::snprintf(num, sizeof num, "%02d", row);
-            writeLine(std::string("row ") + num + " " + rowText(row, 0) + " " + rowText(row, 1));
-        }
-    } else if (word == "expect") {
-        expect(rest);
-    } else {
-        runEvent(word, rest);
-    }
+    const auto it = commands().find(word);
+    if (it == commands().end()) throw ScriptError("unknown command '" + word + "'");
+    (this->*it->second)(rest);
     lineNumber_ = outer;
 }
 
-void ScriptRunner::runEvent(const std::string& word, const std::string& rest)
+// ---- answers queued for the game's questions ----
+
+void ScriptRunner::queueFile(const std::string& rest)
 {
-    static const std::map<std::string, MenuCommand> kMenus = {
-        {"open", MenuCommand::Open},   {"password", MenuCommand::Password}, {"reset", MenuCommand::Reset},
-        {"exit", MenuCommand::Exit},   {"about", MenuCommand::About},       {"howto", MenuCommand::HowToPlay},
-    };
-    static const std::map<std::string, HelpButton> kButtons = {
-        {"next", HelpButton::Next}, {"prev", HelpButton::Prev}, {"ok", HelpButton::Ok}};
+    view_.files.push_back(rest.empty() ? std::nullopt : std::optional<std::string>(rest));
+}
 
-    // Check the whole command before deciding that the game has ended.
-    std::function<void()> event;
-    if (word == "start") {
-        if (!rest.empty()) throw ScriptError("start takes nothing more");
-        if (started_) throw ScriptError("the main window has already loaded");
-        event = [this] {
-            started_ = true;
-            game_.start();
-        };
-    } else if (word == "key") {
-        const auto w = words(rest);
-        if (w.size() != 1) throw ScriptError("key needs one key name or code");
-        const int code = keyCode(w[0]);
-        event = [this, code] { game_.key(code); };
-    } else if (word == "tick" || word == "hold") {
-        const int n = countArgument(rest);
-        const bool world = word == "tick";
-        event = [this, n, world] {
-            for (int k = 0; k < n && !game_.state().ended; ++k) world ? game_.worldTick() : game_.holdTick();
-        };
-    } else if (word == "menu") {
-        const auto it = kMenus.find(rest);
-        if (it == kMenus.end()) throw ScriptError("unknown menu command '" + rest + "'");
-        event = [this, c = it->second] { game_.menu(c); };
-    } else if (word == "help") {
-        const auto it = kButtons.find(rest);
-        if (it == kButtons.end()) throw ScriptError("unknown help button '" + rest + "'");
-        event = [this, b = it->second] { game_.help(b); };
-    } else if (word == "credits") {
-        if (rest == "end") {
-            event = [this] { game_.creditsEnd(); };
-        } else {
-            const int n = countArgument(rest);
-            event = [this, n] {
-                for (int k = 0; k < n && !game_.state().ended; ++k) game_.creditsTick();
-            };
-        }
-    } else if (word == "close") {
-        if (rest == "main") event = [this] { game_.closeMain(); };
-        else if (rest == "credits") event = [this] { game_.closeCredits(); };
-        else throw ScriptError("unknown window '" + rest + "' (main or credits)");
+void ScriptRunner::queueAnswer(const std::string& rest)
+{
+    view_.answers.push_back(rest);
+}
+
+void ScriptRunner::decideDraws(const std::string& rest)
+{
+    const auto w = words(rest);
+    if (w.empty()) throw ScriptError("rnd needs draws, fill X, seed N or none");
+    if (w[0] == "fill" && w.size() == 2) {
+        random_.fill(drawArgument(w[1]));
+    } else if (w[0] == "seed" && w.size() == 2) {
+        std::uint64_t seed = 0;
+        const auto [ptr, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), seed);
+        if (ec != std::errc() || ptr != w[1].data() + w[1].size())
+            throw ScriptError("bad seed '" + w[1] + "' (a whole number)");
+        random_.seed(seed);
+    } else if (w[0] == "none" && w.size() == 1) {
+        random_.none();
     } else {
-        throw ScriptError("unknown command '" + word + "'");
+        for (const auto& x : w) random_.queue(drawArgument(x));
     }
+}
 
+void ScriptRunner::queueDuringBox(const std::string& rest)
+{
+    if (rest.empty()) throw ScriptError("during-box needs a command");
+    duringBox_.push_back({lineNumber_, rest});
+}
+
+// ---- events ----
+
+void ScriptRunner::play(const std::function<void()>& event)
+{
     if (game_.state().ended) {
         writeLine("ignored: the game has ended");
         return;
@@ -247,11 +221,97 @@ void ScriptRunner::runEvent(const std::string& word, const std::string& rest)
     event();
 }
 
+void ScriptRunner::start(const std::string& rest)
+{
+    if (!rest.empty()) throw ScriptError("start takes nothing more");
+    if (started_) throw ScriptError("the main window has already loaded");
+    play([this] {
+        started_ = true;
+        game_.start();
+    });
+}
+
+void ScriptRunner::key(const std::string& rest)
+{
+    const auto w = words(rest);
+    if (w.size() != 1) throw ScriptError("key needs one key name or code");
+    const int code = keyCode(w[0]);
+    play([this, code] { game_.key(code); });
+}
+
+void ScriptRunner::tick(const std::string& rest)
+{
+    const int n = countArgument(rest);
+    play([this, n] {
+        for (int k = 0; k < n && !game_.state().ended; ++k) game_.worldTick();
+    });
+}
+
+void ScriptRunner::hold(const std::string& rest)
+{
+    const int n = countArgument(rest);
+    play([this, n] {
+        for (int k = 0; k < n && !game_.state().ended; ++k) game_.holdTick();
+    });
+}
+
+void ScriptRunner::menu(const std::string& rest)
+{
+    static const std::map<std::string, MenuCommand, std::less<>> kMenus = {
+        {"open", MenuCommand::Open}, {"password", MenuCommand::Password}, {"reset", MenuCommand::Reset},
+        {"exit", MenuCommand::Exit}, {"about", MenuCommand::About},       {"howto", MenuCommand::HowToPlay},
+    };
+    const auto it = kMenus.find(rest);
+    if (it == kMenus.end()) throw ScriptError("unknown menu command '" + rest + "'");
+    play([this, c = it->second] { game_.menu(c); });
+}
+
+void ScriptRunner::help(const std::string& rest)
+{
+    static const std::map<std::string, HelpButton, std::less<>> kButtons = {
+        {"next", HelpButton::Next}, {"prev", HelpButton::Prev}, {"ok", HelpButton::Ok}};
+    const auto it = kButtons.find(rest);
+    if (it == kButtons.end()) throw ScriptError("unknown help button '" + rest + "'");
+    play([this, b = it->second] { game_.help(b); });
+}
+
+void ScriptRunner::credits(const std::string& rest)
+{
+    if (rest == "end") {
+        play([this] { game_.creditsEnd(); });
+        return;
+    }
+    const int n = countArgument(rest);
+    play([this, n] {
+        for (int k = 0; k < n && !game_.state().ended; ++k) game_.creditsTick();
+    });
+}
+
+void ScriptRunner::close(const std::string& rest)
+{
+    if (rest == "main") play([this] { game_.closeMain(); });
+    else if (rest == "credits") play([this] { game_.closeCredits(); });
+    else throw ScriptError("unknown window '" + rest + "' (main or credits)");
+}
+
 void ScriptRunner::runBoxCommands()
 {
     std::vector<Line> commands;
     commands.swap(duringBox_);
     for (const Line& line : commands) execute(line);
+}
+
+// ---- looking ----
+
+void ScriptRunner::show(const std::string& rest)
+{
+    if (!rest.empty()) throw ScriptError("show takes nothing more");
+    writeLine(stateLine());
+    for (int row = 0; row < kSide; ++row) {
+        char num[4];
+        std::snprintf(num, sizeof num, "%02d", row);
+        writeLine(std::string("row ") + num + " " + rowText(row, 0) + " " + rowText(row, 1));
+    }
 }
 
 std::string ScriptRunner::cellText(int cell, int layer) const
@@ -279,80 +339,117 @@ std::string ScriptRunner::stateLine() const
     return s.str();
 }
 
+const std::map<std::string, ScriptRunner::Handler, std::less<>>& ScriptRunner::expectations()
+{
+    static const std::map<std::string, Handler, std::less<>> kExpectations = {
+        {"state", &ScriptRunner::expectState},
+        {"row", &ScriptRunner::expectRow},
+        {"cell", &ScriptRunner::expectCell},
+        {"pic", &ScriptRunner::expectPic},
+        {"pictures", &ScriptRunner::expectPictures},
+        {"log", &ScriptRunner::expectLog},
+        {"log-prefix", &ScriptRunner::expectLogPrefix},
+        {"no-log", &ScriptRunner::expectNoLog},
+    };
+    return kExpectations;
+}
+
 void ScriptRunner::expect(const std::string& rest)
 {
     const auto [what, args] = splitWord(rest);
-    const GameState& g = game_.state();
+    const auto it = expectations().find(what);
+    if (it == expectations().end()) throw ScriptError("unknown expectation '" + what + "'");
+    (this->*it->second)(args);
+}
 
-    if (what == "state") {
-        const auto actual = fields(splitWord(stateLine()).second);
-        const auto wanted = fields(args);
-        if (wanted.empty()) throw ScriptError("expect state needs KEY=VALUE fields");
-        for (const auto& [key, value] : wanted) {
-            const auto it = actual.find(key);
-            if (it == actual.end()) throw ScriptError("unknown state field '" + key + "'");
-            if (it->second != value) fail("expected state " + key + "=" + value + ", found " + key + "=" + it->second);
+void ScriptRunner::expectState(const std::string& args)
+{
+    const auto actual = fields(splitWord(stateLine()).second);
+    const auto wanted = fields(args);
+    if (wanted.empty()) throw ScriptError("expect state needs KEY=VALUE fields");
+    for (const auto& [key, value] : wanted) {
+        const auto it = actual.find(key);
+        if (it == actual.end()) throw ScriptError("unknown state field '" + key + "'");
+        if (it->second != value) fail("expected state " + key + "=" + value + ", found " + key + "=" + it->second);
+    }
+}
+
+void ScriptRunner::expectRow(const std::string& args)
+{
+    const auto w = words(args);
+    if (w.size() != 3) throw ScriptError("expect row needs R LV0 LV1");
+    const int row = wholeNumber(w[0], 0, 14, "row");
+    for (int layer = 0; layer < 2; ++layer) {
+        const std::string& want = w[1 + layer];
+        if (want == "-") continue;
+        const std::string found = rowText(row, layer);
+        if (want != found) fail("expected row " + w[0] + " lv" + std::to_string(layer) + " " + want + ", found " + found);
+    }
+}
+
+void ScriptRunner::expectCell(const std::string& args)
+{
+    const auto w = words(args);
+    if (w.size() != 4) throw ScriptError("expect cell needs R C LV0 LV1");
+    const int cell = wholeNumber(w[0], 0, 14, "row") * kSide + wholeNumber(w[1], 0, 14, "column");
+    for (int layer = 0; layer < 2; ++layer) {
+        const std::string& want = w[2 + layer];
+        if (want == "-") continue;
+        const std::string found = cellText(cell, layer);
+        if (want != found)
+            fail("expected cell " + w[0] + " " + w[1] + " lv" + std::to_string(layer) + " " + want + ", found " + found);
+    }
+}
+
+void ScriptRunner::expectPic(const std::string& args)
+{
+    const auto w = words(args);
+    if (w.size() != 3) throw ScriptError("expect pic needs R C N");
+    const int cell = wholeNumber(w[0], 0, 14, "row") * kSide + wholeNumber(w[1], 0, 14, "column");
+    const int want = wholeNumber(w[2], 0, 99, "picture");
+    if (view_.pictures[cell] != want)
+        fail("expected picture " + w[2] + " in cell " + w[0] + " " + w[1] + ", found " +
+             std::to_string(view_.pictures[cell]));
+}
+
+void ScriptRunner::expectPictures(const std::string& args)
+{
+    if (!args.empty()) throw ScriptError("expect pictures takes nothing more");
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        const int want = displayPicture(game_.state().board(), cell);
+        if (view_.pictures[cell] != want) {
+            fail("expected picture " + std::to_string(want) + " in cell " + std::to_string(cell / kSide) + " " +
+                 std::to_string(cell % kSide) + " by its codes, found " + std::to_string(view_.pictures[cell]));
+            return;
         }
-    } else if (what == "row") {
-        const auto w = words(args);
-        if (w.size() != 3) throw ScriptError("expect row needs R LV0 LV1");
-        const int row = wholeNumber(w[0], 0, 14, "row");
-        for (int layer = 0; layer < 2; ++layer) {
-            const std::string& want = w[1 + layer];
-            if (want == "-") continue;
-            const std::string found = rowText(row, layer);
-            if (want != found)
-                fail("expected row " + w[0] + " lv" + std::to_string(layer) + " " + want + ", found " + found);
+    }
+}
+
+void ScriptRunner::expectLog(const std::string& args) { findLog(args, false); }
+
+void ScriptRunner::expectLogPrefix(const std::string& args) { findLog(args, true); }
+
+// The first transcript line after the last matched one that is (or begins
+// with) `args` becomes the last matched.
+void ScriptRunner::findLog(const std::string& args, bool prefix)
+{
+    for (long k = lastMatched_ + 1; k < static_cast<long>(transcript_.size()); ++k) {
+        const std::string& line = transcript_[static_cast<std::size_t>(k)];
+        if (prefix ? line.compare(0, args.size(), args) == 0 : line == args) {
+            lastMatched_ = k;
+            return;
         }
-    } else if (what == "cell") {
-        const auto w = words(args);
-        if (w.size() != 4) throw ScriptError("expect cell needs R C LV0 LV1");
-        const int cell = wholeNumber(w[0], 0, 14, "row") * kSide + wholeNumber(w[1], 0, 14, "column");
-        for (int layer = 0; layer < 2; ++layer) {
-            const std::string& want = w[2 + layer];
-            if (want == "-") continue;
-            const std::string found = cellText(cell, layer);
-            if (want != found)
-                fail("expected cell " + w[0] + " " + w[1] + " lv" + std::to_string(layer) + " " + want + ", found " +
-                     found);
+    }
+    fail(std::string("expected a transcript line") + (prefix ? " beginning with: " : ": ") + args);
+}
+
+void ScriptRunner::expectNoLog(const std::string& args)
+{
+    for (long k = lastMatched_ + 1; k < static_cast<long>(transcript_.size()); ++k) {
+        const std::string& line = transcript_[static_cast<std::size_t>(k)];
+        if (line.compare(0, args.size(), args) == 0) {
+            fail("expected no transcript line beginning with: " + args + ", found: " + line);
+            return;
         }
-    } else if (what == "pic") {
-        const auto w = words(args);
-        if (w.size() != 3) throw ScriptError("expect pic needs R C N");
-        const int cell = wholeNumber(w[0], 0, 14, "row") * kSide + wholeNumber(w[1], 0, 14, "column");
-        const int want = wholeNumber(w[2], 0, 99, "picture");
-        if (view_.pictures[cell] != want)
-            fail("expected picture " + w[2] + " in cell " + w[0] + " " + w[1] + ", found " +
-                 std::to_string(view_.pictures[cell]));
-    } else if (what == "pictures") {
-        if (!args.empty()) throw ScriptError("expect pictures takes nothing more");
-        for (int cell = 0; cell < kGridCells; ++cell) {
-            const int want = displayPicture(g.board(), cell);
-            if (view_.pictures[cell] != want) {
-                fail("expected picture " + std::to_string(want) + " in cell " + std::to_string(cell / kSide) + " " +
-                     std::to_string(cell % kSide) + " by its codes, found " + std::to_string(view_.pictures[cell]));
-                break;
-            }
-        }
-    } else if (what == "log" || what == "log-prefix") {
-        const bool prefix = what == "log-prefix";
-        for (long k = lastMatched_ + 1; k < static_cast<long>(transcript_.size()); ++k) {
-            const std::string& line = transcript_[static_cast<std::size_t>(k)];
-            if (prefix ? line.compare(0, args.size(), args) == 0 : line == args) {
-                lastMatched_ = k;
-                return;
-            }
-        }
-        fail(std::string("expected a transcript line") + (prefix ? " beginning with: " : ": ") + args);
-    } else if (what == "no-log") {
-        for (long k = lastMatched_ + 1; k < static_cast<long>(transcript_.size()); ++k) {
-            const std::string& line = transcript_[static_cast<std::size_t>(k)];
-            if (line.compare(0, args.size(), args) == 0) {
-                fail("expected no transcript line beginning with: " + args + ", found: " + line);
-                return;
-            }
-        }
-    } else {
-        throw ScriptError("unknown expectation '" + what + "'");
     }
 }

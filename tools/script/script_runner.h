@@ -2,7 +2,9 @@
 // behind a RecorderView and checks the script's expectations.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,16 +30,50 @@ private:
         int number;
         std::string text;
     };
+    // A command word's handler gets the rest of the line.
+    using Handler = void (ScriptRunner::*)(const std::string& rest);
+    // The commands and the expectations of the script format, word by word.
+    static const std::map<std::string, Handler, std::less<>>& commands();
+    static const std::map<std::string, Handler, std::less<>>& expectations();
 
     void execute(const Line& line);
-    void runEvent(const std::string& word, const std::string& rest);
+
+    // ---- answers queued for the game's questions ----
+    void queueFile(const std::string& rest);
+    void queueAnswer(const std::string& rest);
+    void decideDraws(const std::string& rest);
+    void queueDuringBox(const std::string& rest);
+    void runBoxCommands();
+
+    // ---- events: each is checked whole before the end of the game is ----
+    void play(const std::function<void()>& event);
+    void start(const std::string& rest);
+    void key(const std::string& rest);
+    void tick(const std::string& rest);
+    void hold(const std::string& rest);
+    void menu(const std::string& rest);
+    void help(const std::string& rest);
+    void credits(const std::string& rest);
+    void close(const std::string& rest);
+
+    // ---- looking ----
+    void show(const std::string& rest);
     void expect(const std::string& rest);
+    void expectState(const std::string& args);
+    void expectRow(const std::string& args);
+    void expectCell(const std::string& args);
+    void expectPic(const std::string& args);
+    void expectPictures(const std::string& args);
+    void expectLog(const std::string& args);
+    void expectLogPrefix(const std::string& args);
+    void findLog(const std::string& args, bool prefix);
+    void expectNoLog(const std::string& args);
+
     void fail(const std::string& what);
     void writeLine(const std::string& line);
     std::string stateLine() const;
     std::string rowText(int row, int layer) const;
     std::string cellText(int cell, int layer) const;
-    void runBoxCommands();
 
     std::string name_;
     std::ostream& out_;
