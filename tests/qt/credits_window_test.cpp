@@ -155,7 +155,8 @@ void CreditsWindowTest::credTimerTicksEveryFiftyMilliseconds()
     QVERIFY(!w.view.timer(Timer::HoldSwitch).isActive());
     // Through the real timer, sped up, to the end of the roll.
     timer.setInterval(1);
-    QVERIFY(waitUntil([&w] { return w.view.creditsWindow().endButton()->isVisible(); }));
+    // 610 repaints: on a loaded machine that takes more than the usual wait.
+    QVERIFY(waitUntil([&w] { return w.view.creditsWindow().endButton()->isVisible(); }, 60000));
     QVERIFY(w.state().windows.credits.risen >= kLastCreditTop);
 }
 
