@@ -24,7 +24,7 @@ Board boardFromRows(const char* const floor[kSide], const char* const objects[kS
 
 std::string ownLevelSetPath() { return BRIMVALE_OWN_LEVEL_SET; }
 
-void loadLevelSet(GameState& g, NullView& view, const std::string& path)
+void loadLevelSet(GameState& g, BenchView& view, const std::string& path)
 {
     view.chosenFile = path;
     g.levelfile.clear();
@@ -60,7 +60,7 @@ int busiestLevel(const GameState& g)
     return best;
 }
 
-int playBusiestLevel(GameState& g, NullView& view)
+int playBusiestLevel(GameState& g, BenchView& view)
 {
     loadLevelSet(g, view, ownLevelSetPath());
     const int level = busiestLevel(g);

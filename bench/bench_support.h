@@ -9,25 +9,15 @@
 #include <benchmark/benchmark.h>
 
 #include "levels/game_state.h"
+#include "levels/null_view.h"
 
-class NullView : public View {
+// A view that draws nothing; its file dialog answers with the level set a
+// benchmark reads.
+class BenchView : public NullView {
 public:
-    // What the file dialog answers: the level set a benchmark reads.
     std::string chosenFile;
 
-    void showPicture(int, int) override {}
-    void resetBoard() override {}
-    void setCaption(const std::string&) override {}
-    void setIcon() override {}
-    void messageBox(const std::string&, const std::string&, bool) override {}
-    std::string inputBox(const std::string&, const std::string&) override { return {}; }
     std::string fileDialog(const std::string&) override { return chosenFile; }
-    void setTimer(Timer, bool) override {}
-    void window(Window, WindowAction) override {}
-    void helpPage(int, bool, bool) override {}
-    void creditsRisen(int) override {}
-    void creditsFinished() override {}
-    void endGame() override {}
 };
 
 // The same sequence of draws on every run (xorshift64).
@@ -47,7 +37,7 @@ Board boardFromRows(const char* const floor[kSide], const char* const objects[kS
 std::string ownLevelSetPath();
 
 // Reads the level set at `path` into g and plays its first level.
-void loadLevelSet(GameState& g, NullView& view, const std::string& path);
+void loadLevelSet(GameState& g, BenchView& view, const std::string& path);
 
 // How much a level gives the world tick to do: its objects, with everything
 // that acts in a tick (cannons, balls, enemies, trucks, holes, rocks) counted
@@ -58,7 +48,7 @@ int busyness(const StoredLevel& level);
 int busiestLevel(const GameState& g);
 
 // Reads the game's own set and plays its busiest level; returns its number.
-int playBusiestLevel(GameState& g, NullView& view);
+int playBusiestLevel(GameState& g, BenchView& view);
 
 // Runs `step` on g once per iteration, every time from the board `start`, so
 // that nothing runs down over the run.

@@ -27,7 +27,7 @@ constexpr const char* kObjects[kSide] = {
 
 void BM_KeyTurnSeveralCharacters(benchmark::State& state)
 {
-    NullView view;
+    BenchView view;
     SequenceRandom random;
     GameState g(view, random);
     measureFrom(state, g, boardFromRows(kFloor, kObjects), [](GameState& g) { keyDown(g, kKeyRight); });

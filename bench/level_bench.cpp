@@ -15,7 +15,7 @@ namespace {
 // Reseeded from the clock, as in the game.
 void BM_LevelLoadFromMemory(benchmark::State& state)
 {
-    NullView view;
+    BenchView view;
     ClockRandom random;
     GameState g(view, random);
     const int level = playBusiestLevel(g, view);
@@ -40,7 +40,7 @@ std::string rowText(const std::array<Code, kGridCells>& layer, int row)
 // under a name of its own, written with CR LF line ends.
 void writeLevelSet(const std::filesystem::path& path, int count)
 {
-    NullView view;
+    BenchView view;
     SequenceRandom random;
     GameState own(view, random);
     loadLevelSet(own, view, ownLevelSetPath());
@@ -60,7 +60,7 @@ void BM_ReadHundredLevelFile(benchmark::State& state)
     const auto path = std::filesystem::temp_directory_path() /
                       ("brimvale-bench-" + std::to_string(getpid()) + ".txt");
     writeLevelSet(path, 100);
-    NullView view;
+    BenchView view;
     SequenceRandom random;
     GameState g(view, random);
     for (auto _ : state) {

@@ -20,7 +20,7 @@ void measureTicks(benchmark::State& state, GameState& g, const Board& start)
 
 void BM_WorldTickWorstBoard(benchmark::State& state)
 {
-    NullView view;
+    BenchView view;
     SequenceRandom random;
     GameState g(view, random);
     g.present.fill(true);
@@ -31,7 +31,7 @@ BENCHMARK(BM_WorldTickWorstBoard);
 // The busiest level of the game's own set, whichever that is today.
 void BM_WorldTickBusiestLevel(benchmark::State& state)
 {
-    NullView view;
+    BenchView view;
     SequenceRandom random;
     GameState g(view, random);
     const int level = playBusiestLevel(g, view);
@@ -62,7 +62,7 @@ constexpr const char* kHoldObjects[kSide] = {
 
 void BM_HoldSwitchTick(benchmark::State& state)
 {
-    NullView view;
+    BenchView view;
     SequenceRandom random;
     GameState g(view, random);
     const Board start = boardFromRows(kHoldFloor, kHoldObjects);
@@ -77,7 +77,7 @@ BENCHMARK(BM_HoldSwitchTick);
 // The copy of the board that every measured tick above includes.
 void BM_BoardCopy(benchmark::State& state)
 {
-    NullView view;
+    BenchView view;
     SequenceRandom random;
     GameState g(view, random);
     const Board start = worstBoard();

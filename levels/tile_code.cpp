@@ -1,5 +1,7 @@
 #include "levels/tile_code.h"
 
+#include <ostream>
+
 Code Code::fromOtherText(std::string_view s)
 {
     std::size_t pos = 0;
@@ -28,4 +30,9 @@ Code Code::fromOtherText(std::string_view s)
     Code c;
     c.bits_ = pack(first, second, len);
     return c;
+}
+
+std::ostream& operator<<(std::ostream& out, Code c)
+{
+    return out << '"' << c.text() << '"';
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,10 @@ private:
 
     std::uint32_t bits_ = 0;
 };
+
+// Writes the code's text in double quotes ("31", "7x", ""), so that test
+// failures and diagnostics show which code they mean.
+std::ostream& operator<<(std::ostream& out, Code c);
 
 // The picture a code shows: its numeric value for a proper code "01".."99",
 // else 0, which the view draws as a plain black square.

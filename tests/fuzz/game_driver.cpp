@@ -6,7 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "levels/null_view.h"
+#include "levels/splitmix64.h"
 #include "screens/game_events.h"
+#include "tests/support/level_set_text.h"
 
 namespace {
 
@@ -15,16 +18,11 @@ namespace {
 class ByteSource {
 public:
     ByteSource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    explicit ByteSource(std::uint64_t seed) : seeded_(true), state_(seed) {}
+    explicit ByteSource(std::uint64_t seed) : seeded_(true), generator_(seed) {}
 
     std::uint8_t next()
     {
-        if (seeded_) {
-            std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-            return static_cast<std::uint8_t>((z ^ (z >> 31)) >> 56);
-        }
+        if (seeded_) return static_cast<std::uint8_t>(generator_.next() >> 56);
         return pos_ < size_ ? data_[pos_++] : 0;
     }
     bool exhausted() const { return !seeded_ && pos_ >= size_; }
@@ -34,7 +32,7 @@ private:
     std::size_t size_ = 0;
     std::size_t pos_ = 0;
     bool seeded_ = false;
-    std::uint64_t state_ = 0;
+    SplitMix64 generator_;
 };
 
 class ByteRandom : public RandomSource {
@@ -58,7 +56,7 @@ constexpr int kMaxBoxDepth = 6;
 
 class Driver;
 
-class DriverView : public View {
+class DriverView : public NullView {
 public:
     explicit DriverView(Driver& d) : d_(d) {}
     std::array<int, kGridCells> pictures{};
@@ -68,7 +66,6 @@ public:
     void showPicture(int cell, int pic) override;
     void resetBoard() override { pictures.fill(21); }
     void setCaption(const std::string&) override { ++work; }
-    void setIcon() override {}
     void messageBox(const std::string&, const std::string&, bool) override;
     std::string inputBox(const std::string&, const std::string&) override;
     std::string fileDialog(const std::string&) override;
@@ -78,9 +75,6 @@ public:
     {
         if (page < 1 || page > 5) problem = "help page " + std::to_string(page);
     }
-    void creditsRisen(int) override {}
-    void creditsFinished() override {}
-    void endGame() override {}
 
 private:
     Driver& d_;
@@ -251,18 +245,20 @@ std::string levelSetFromBytes(ByteSource& bytes)
     std::string text;
     const int levels = 1 + bytes.next() % 3;
     for (int level = 0; level < levels; ++level) {
-        text += std::string("\"") + kMessages[bytes.next() % 4] + "\",\"" + kNames[bytes.next() % 5] + "\"\r\n";
+        const std::string msg = kMessages[bytes.next() % 4];
+        const std::string name = kNames[bytes.next() % 5];
         const int start = bytes.next() % kGridCells;
+        std::array<std::string, 30> rows;
         for (int layer = 0; layer < 2; ++layer) {
             for (int row = 0; row < kSide; ++row) {
                 for (int col = 0; col < kSide; ++col) {
                     const std::uint8_t b = bytes.next();
                     if (b == 255) break;  // a short row
-                    text += (layer == 1 && row * kSide + col == start) ? "16" : code(b, layer == 1);
+                    rows[layer * kSide + row] += (layer == 1 && row * kSide + col == start) ? "16" : code(b, layer == 1);
                 }
-                text += "\r\n";
             }
         }
+        text += recordText(msg, name, rows);
     }
     if (bytes.next() % 8 == 0) text += "trailing,items";
     return text;

@@ -21,7 +21,7 @@
 
 namespace {
 
-const std::vector<FixtureLevel> kTwoLevels = {
+const std::vector<TestLevel> kTwoLevels = {
     {"Hello", "Meadow", {{0, "11"}, {16, "18"}, {224, "17"}}, {{30, "44"}}},
     {"Again", "Quarry", {{1, "31"}}, {}},
 };

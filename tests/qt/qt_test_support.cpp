@@ -7,25 +7,11 @@
 #include <QTest>
 #include <QTimer>
 
-void writeLevelSet(const QString& path, const std::vector<FixtureLevel>& levels)
+void writeLevelSet(const QString& path, const std::vector<TestLevel>& levels)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    std::string text;
-    for (const FixtureLevel& level : levels) {
-        std::array<std::string, 2> layers{std::string(), std::string()};
-        std::array<std::string, 225> floor, object;
-        floor.fill("21");
-        object.fill("00");
-        for (const auto& [cell, code] : level.floors) floor[cell] = code;
-        for (const auto& [cell, code] : level.objects) object[cell] = code;
-        text += "\"" + level.msg + "\"\r\n\"" + level.name + "\"\r\n";
-        for (const auto* layer : {&floor, &object})
-            for (int row = 0; row < 15; ++row) {
-                for (int col = 0; col < 15; ++col) text += (*layer)[row * 15 + col];
-                text += "\r\n";
-            }
-    }
+    const std::string text = levelSetText(levels);
     file.write(text.data(), static_cast<qint64>(text.size()));
 }
 
@@ -40,7 +26,7 @@ GameInWindows::GameInWindows()
     view.drive(game);
 }
 
-QString GameInWindows::levelSet(const QString& fileName, const std::vector<FixtureLevel>& levels)
+QString GameInWindows::levelSet(const QString& fileName, const std::vector<TestLevel>& levels)
 {
     const QString path = dir.filePath(fileName);
     writeLevelSet(path, levels);

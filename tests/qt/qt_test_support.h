@@ -13,20 +13,12 @@
 #include "levels/random_source.h"
 #include "screens/game_events.h"
 #include "screens/qt/qt_view.h"
+#include "tests/support/level_set_text.h"
 
 class QWidget;
 
-// One level of a fixture set: everything grass under an empty object layer
-// but the codes put into `objects` (cell -> code).
-struct FixtureLevel {
-    std::string msg;
-    std::string name;
-    std::vector<std::pair<int, std::string>> objects;
-    std::vector<std::pair<int, std::string>> floors;
-};
-
 // Writes the level set to `path` in the file format the game reads.
-void writeLevelSet(const QString& path, const std::vector<FixtureLevel>& levels);
+void writeLevelSet(const QString& path, const std::vector<TestLevel>& levels);
 
 // A game in the real windows. The file dialog takes its answers from
 // `files` (an empty entry cancels) and notes how it was asked.
@@ -42,7 +34,7 @@ struct GameInWindows {
 
     GameInWindows();
     // A fixture set in the temporary folder; returns its path.
-    QString levelSet(const QString& fileName, const std::vector<FixtureLevel>& levels);
+    QString levelSet(const QString& fileName, const std::vector<TestLevel>& levels);
     // The start-up level load with `path` chosen in the file dialog.
     void startWith(const QString& path);
     GameState& state() { return game.state(); }

@@ -17,7 +17,7 @@ struct FlowTest : ::testing::Test {
     {
         std::string text;
         for (int k = 1; k <= levels; ++k)
-            text += TestLevel{"m", "Level " + std::to_string(k), {{kCell, "44", "18"}, {kCell + 1, "21", "99"}}}.record();
+            text += TestLevel{"m", "Level " + std::to_string(k), {{kCell, "18"}, {kCell + 1, "99"}}, {{kCell, "44"}}}.record();
         t.start(dir.write(fileName, text));
     }
 };
@@ -32,7 +32,7 @@ TEST_F(FlowTest, DeleteOnAnEmptyCellRedrawsTheFloorAndKillsNobody)
     g.setFloor(3, "44");
     t.view.pictures[3] = 1;
     delete_(g, 3);
-    EXPECT_TRUE(g.board().lv1[3] == "00");
+    EXPECT_EQ(g.board().lv1[3], Code("00"));
     EXPECT_EQ(t.view.pictures[3], 44);
     EXPECT_FALSE(g.dead);
     EXPECT_EQ(g.curlevel, 1);
@@ -44,7 +44,7 @@ TEST_F(FlowTest, DeletingTheCharacterInAnyFormIsItsDeath)
         TestGame game;
         t.log.clear();
         ScratchDir d;
-        game.start(d.write("set.txt", TestLevel{"m", "One", {}}.record() + TestLevel{"m", "Two", {}}.record()));
+        game.start(d.write("set.txt", TestLevel{"m", "One", {}, {}}.record() + TestLevel{"m", "Two", {}, {}}.record()));
         GameState& g = game.g();
         g.curlevel = 2;
         g.setObject(5, Code::fromText(code));

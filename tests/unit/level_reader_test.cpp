@@ -75,7 +75,7 @@ TEST(LevelSetFile, MoreThanAHundredLevelsKeepsTheFirstHundred)
 {
     ScratchDir dir;
     std::string text;
-    for (int k = 0; k < 101; ++k) text += TestLevel{"m", "L" + std::to_string(k + 1), {}}.record();
+    for (int k = 0; k < 101; ++k) text += TestLevel{"m", "L" + std::to_string(k + 1), {}, {}}.record();
     const auto read = readLevelSet(dir.write("many.txt", text));
     EXPECT_EQ(read.problem, LevelSetRead::Problem::None);
     EXPECT_EQ(read.numlevels, 100);

@@ -29,16 +29,13 @@ std::string repeat(const std::string& code, int times)
 }
 
 // One record: grass floor rows and empty object rows unless `row` is given
-// for all thirty; `lead` goes before every item, `end` after it.
+// for all thirty; `lead` goes before every item, `end` after each line.
 std::string level(const std::string& name, const std::string& end = "\r\n", const std::string& row = "",
                   const std::string& lead = "")
 {
-    std::string out = lead + "\"msg\"" + end + lead + "\"" + name + "\"" + end;
-    for (int k = 0; k < 30; ++k) {
-        const std::string standard = k < 15 ? repeat("21", 15) : repeat("00", 15);
-        out += lead + (row.empty() ? standard : row) + end;
-    }
-    return out;
+    std::array<std::string, 30> rows;
+    for (int k = 0; k < 30; ++k) rows[k] = !row.empty() ? row : k < 15 ? repeat("21", 15) : repeat("00", 15);
+    return recordText("msg", name, rows, end, lead);
 }
 
 Outcome plays(int levels, const std::string& caption) { return {"", levels, caption}; }

@@ -15,7 +15,7 @@ struct ObjectStepTest : ::testing::Test {
 
     void SetUp() override
     {
-        t.start(dir.write("set.txt", TestLevel{}.record() + TestLevel{"m", "Two", {}}.record()));
+        t.start(dir.write("set.txt", TestLevel{}.record() + TestLevel{"m", "Two", {}, {}}.record()));
         g = &t.g();
     }
     void put(int cell, const char* floor, const char* object)
@@ -34,8 +34,8 @@ TEST_F(ObjectStepTest, MovesTheCodeAndFlagsTheLandingCell)
     g->moved.fill(false);
     g->tickmoved.fill(false);
     movetiny(*g, at(3, 3), +1, "31");
-    EXPECT_TRUE(g->board().lv1[at(3, 3)] == "00");
-    EXPECT_TRUE(g->board().lv1[at(3, 4)] == "31");
+    EXPECT_EQ(g->board().lv1[at(3, 3)], Code("00"));
+    EXPECT_EQ(g->board().lv1[at(3, 4)], Code("31"));
     EXPECT_EQ(t.view.pictures[at(3, 3)], 44);
     EXPECT_EQ(t.view.pictures[at(3, 4)], 31);
     EXPECT_TRUE(g->moved[at(3, 4)]);
@@ -51,9 +51,9 @@ TEST_F(ObjectStepTest, SwitchesRemoveTheirColourOfLaserForAnyObject)
     put(at(5, 5), "22", "00");
     put(at(5, 4), "21", "09");
     movetiny(*g, at(5, 4), +1, "09");
-    EXPECT_TRUE(g->board().lv1[at(1, 1)] == "00");
-    EXPECT_TRUE(g->board().lv1[at(2, 2)] == "33");
-    EXPECT_TRUE(g->board().lv1[at(3, 3)] == "35");
+    EXPECT_EQ(g->board().lv1[at(1, 1)], Code("00"));
+    EXPECT_EQ(g->board().lv1[at(2, 2)], Code("33"));
+    EXPECT_EQ(g->board().lv1[at(3, 3)], Code("35"));
     EXPECT_EQ(t.view.pictures[at(1, 1)], 21);
 }
 
@@ -63,7 +63,7 @@ TEST_F(ObjectStepTest, FakeFloorKillsOnlyTheCharacter)
     put(at(4, 4), "21", "09");
     movetiny(*g, at(4, 4), +1, "09");
     EXPECT_FALSE(g->dead);
-    EXPECT_TRUE(g->board().lv1[at(4, 5)] == "09");
+    EXPECT_EQ(g->board().lv1[at(4, 5)], Code("09"));
 
     put(at(6, 5), "43", "00");
     put(at(6, 4), "21", "18");
@@ -71,7 +71,7 @@ TEST_F(ObjectStepTest, FakeFloorKillsOnlyTheCharacter)
     EXPECT_TRUE(g->dead);
     EXPECT_TRUE(t.logged("message info \"Brimvale!\" \"Excuse me, but I believe you're dead...\""));
     // The level was reloaded: the fake floor's cell holds what the level gives.
-    EXPECT_TRUE(g->board().lv1[at(6, 5)] == "00");
+    EXPECT_EQ(g->board().lv1[at(6, 5)], Code("00"));
 }
 
 TEST_F(ObjectStepTest, IceSlidesUntilGroundOrAnObstacle)
@@ -80,7 +80,7 @@ TEST_F(ObjectStepTest, IceSlidesUntilGroundOrAnObstacle)
     put(at(2, 1), "21", "31");
     for (int c = 2; c <= 4; ++c) put(at(2, c), "44", "00");
     movetiny(*g, at(2, 1), +1, "31");
-    EXPECT_TRUE(g->board().lv1[at(2, 5)] == "31");
+    EXPECT_EQ(g->board().lv1[at(2, 5)], Code("31"));
     for (int c = 2; c <= 5; ++c) EXPECT_TRUE(g->moved[at(2, c)]) << c;
 
     // With a wall after the last ice cell it stops on that ice cell.
@@ -88,7 +88,7 @@ TEST_F(ObjectStepTest, IceSlidesUntilGroundOrAnObstacle)
     for (int c = 2; c <= 4; ++c) put(at(8, c), "44", "00");
     put(at(8, 5), "21", "11");
     movetiny(*g, at(8, 1), +1, "31");
-    EXPECT_TRUE(g->board().lv1[at(8, 4)] == "31");
+    EXPECT_EQ(g->board().lv1[at(8, 4)], Code("31"));
 }
 
 // Slides of an object from `from` by `plus` over the cells laid out in

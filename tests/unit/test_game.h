@@ -7,39 +7,9 @@
 #include <vector>
 
 #include "screens/game_events.h"
+#include "tests/support/level_set_text.h"
 #include "tools/script/recorder_view.h"
 #include "tools/script/script_random.h"
-
-// One level as a level-set record: grass floor, empty object layer, then
-// the cells given as {cell, floor code, object code}.
-struct TestLevel {
-    std::string msg = "Level message";
-    std::string name = "Level";
-    struct Cell {
-        int cell;
-        const char* floor;
-        const char* object;
-    };
-    std::vector<Cell> cells;
-
-    std::string record() const
-    {
-        std::string rows[2][kSide];
-        for (int r = 0; r < kSide; ++r) {
-            for (int c = 0; c < kSide; ++c) {
-                std::string floor = "21", object = "00";
-                for (const Cell& x : cells)
-                    if (x.cell == r * kSide + c) floor = x.floor, object = x.object;
-                rows[0][r] += floor;
-                rows[1][r] += object;
-            }
-        }
-        std::string out = "\"" + msg + "\",\"" + name + "\"\r\n";
-        for (auto& layer : rows)
-            for (auto& row : layer) out += row + "\r\n";
-        return out;
-    }
-};
 
 // A scratch folder that is removed with the test.
 struct ScratchDir {

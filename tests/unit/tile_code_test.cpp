@@ -27,17 +27,17 @@ TEST(TileCode, EmptyTextFailsEveryTextTest)
 {
     const Board board;
     const Code beyond = board.lv1[230];
-    EXPECT_FALSE(beyond == "00");
+    EXPECT_NE(beyond, Code("00"));
     EXPECT_EQ(beyond.value(), 0);
     for (int v = 0; v < 100; ++v) EXPECT_FALSE(beyond == Code::of(v));
-    EXPECT_FALSE(Code::fromText("5") == "05");
+    EXPECT_NE(Code::fromText("5"), Code("05"));
 }
 
 TEST(TileCode, CodesAreAlwaysTwoCharacters)
 {
     EXPECT_EQ(Code::of(5).text(), "05");
     EXPECT_EQ(Code::of(98).text(), "98");
-    EXPECT_TRUE(Code::of(18) == "18");
+    EXPECT_EQ(Code::of(18), Code("18"));
 }
 
 TEST(TileCode, NonAsciiCharactersCountAsOneCharacter)

@@ -53,10 +53,10 @@ TEST_P(HoldLaser, ReturningLaserKillsTheCharacterAndEndsTheTick)
     EXPECT_EQ(log.front(), "message info \"Brimvale!\" \"Excuse me, but I believe you're dead...\"");
     // The restarted level, untouched by the rest of the tick: the blue laser
     // is still there and the crate has not fallen.
-    EXPECT_TRUE(g.board().lv1[cell(3, 3)] == "35");
-    EXPECT_TRUE(g.board().lv1[cell(6, 6)] == "36");
-    EXPECT_TRUE(g.board().lv0[cell(9, 9)] == "41");
-    EXPECT_TRUE(g.board().lv1[cell(9, 9)] == "31");
+    EXPECT_EQ(g.board().lv1[cell(3, 3)], Code("35"));
+    EXPECT_EQ(g.board().lv1[cell(6, 6)], Code("36"));
+    EXPECT_EQ(g.board().lv0[cell(9, 9)], Code("41"));
+    EXPECT_EQ(g.board().lv1[cell(9, 9)], Code("31"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormOfTheCharacter, HoldLaser, ::testing::Values("18", "99", "16"));

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "levels/random_source.h"
+#include "levels/splitmix64.h"
 
 class ScriptRandom : public RandomSource {
 public:
@@ -28,5 +29,5 @@ private:
     std::deque<double> queue_;
     Mode mode_ = Mode::None;
     double fill_ = 0;
-    std::uint64_t state_ = 0;
+    SplitMix64 generator_;
 };

@@ -1,0 +1,23 @@
+// SplitMix64: a small generator whose output is the same on every machine,
+// for whatever must replay exactly (scripted draws, fuzz and soak inputs).
+#pragma once
+
+#include <cstdint>
+
+class SplitMix64 {
+public:
+    explicit SplitMix64(std::uint64_t seed = 0) : state_(seed) {}
+
+    std::uint64_t next()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // A uniform draw 0 <= r < 1 from the top 53 bits.
+    double nextDraw() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+
+private:
+    std::uint64_t state_;
+};
