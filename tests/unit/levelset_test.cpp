@@ -190,7 +190,7 @@ TEST(GameLevelSet, EveryLevelHasAProofThatGoesToIt)
 {
     const std::vector<Level> levels = readSet();
     for (std::size_t l = 0; l < levels.size(); ++l) {
-        char file[32];
+        char file[48];
         std::snprintf(file, sizeof file, "level_%02zu.script", l + 1);
         const std::string proof = fileText(std::string(BRIMVALE_LEVELSET_PROOFS) + "/" + file);
         SCOPED_TRACE(file);
