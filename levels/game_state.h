@@ -14,6 +14,8 @@
 #include "levels/view.h"
 
 constexpr int kMaxLevels = 100;
+// The main window's caption while no level is on the board.
+inline constexpr const char* kNoLevelCaption = "Brimvale";
 
 // ---- Abandoning an event ----
 // An event (a key press, a tick, a menu command, a button) runs to its end
@@ -79,7 +81,7 @@ struct WindowState {
     bool credTimerOn = false;
     HelpViewer help;
     CreditsRoll credits;
-    std::string caption = "Brimvale";
+    std::string caption = kNoLevelCaption;
 };
 
 // The picture the display rule gives a cell: its object's, or its floor's

@@ -35,6 +35,14 @@ void storeLevels(GameState& g, const LevelSetRead& read)
     g.numlevels = read.numlevels;
 }
 
+// A message about the file just chosen: the board behind it is blank, so no
+// level's caption stays over it.
+void fileMessage(GameState& g, const std::string& text)
+{
+    if (g.windows.caption != kNoLevelCaption) g.setCaption(kNoLevelCaption);
+    g.message("Brimvale!", text, true);
+}
+
 // Asks for a file until one can be played; cancelling ends the game.
 void chooseLevelSet(GameState& g)
 {
@@ -43,12 +51,12 @@ void chooseLevelSet(GameState& g)
         if (path.empty()) g.endGame();
         const LevelSetRead read = readLevelSet(path);
         if (read.problem != LevelSetRead::Problem::None) {
-            g.message("Brimvale!", problemMessage(path, read.problem), true);
+            fileMessage(g, problemMessage(path, read));
             continue;
         }
         g.levelfile = path;
         storeLevels(g, read);
-        if (read.tooManyLevels) g.message("Brimvale!", tooManyLevelsMessage(path), true);
+        if (read.tooManyLevels) fileMessage(g, tooManyLevelsMessage(path));
         return;
     }
 }

@@ -1,10 +1,12 @@
 #include "levels/level_reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "levels/game_state.h"
+#include "levels/text_lines.h"
 
 namespace {
 
@@ -28,25 +30,6 @@ std::size_t utf8SequenceAt(std::string_view s, std::size_t i)
     const bool overlong = (len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
     if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
     return len;
-}
-
-bool isValidUtf8(std::string_view s)
-{
-    for (std::size_t i = 0; i < s.size();) {
-        // Eight ASCII bytes at a time: most level sets hold nothing else.
-        std::uint64_t eight;
-        if (i + sizeof eight <= s.size()) {
-            std::memcpy(&eight, s.data() + i, sizeof eight);
-            if ((eight & 0x8080808080808080ull) == 0) {
-                i += sizeof eight;
-                continue;
-            }
-        }
-        const std::size_t len = utf8SequenceAt(s, i);
-        if (len == 0) return false;
-        i += len;
-    }
-    return true;
 }
 
 void appendUtf8(std::string& out, std::uint32_t cp)
@@ -74,7 +57,41 @@ constexpr std::uint16_t kCp1252High[32] = {
 
 bool isSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
+// Not one row of the whole levels begins with 30 digits: nothing is a board.
+bool holdsNoBoard(const std::vector<std::string>& items, int numlevels)
+{
+    for (int level = 0; level < numlevels; ++level) {
+        const std::size_t first = static_cast<std::size_t>(level) * kItemsPerLevel + 2;
+        for (std::size_t item = first; item < first + 2 * kSide; ++item) {
+            const std::string& row = items[item];
+            if (row.size() >= 2 * kSide &&
+                std::all_of(row.begin(), row.begin() + 2 * kSide, [](char c) { return c >= '0' && c <= '9'; }))
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+bool isValidUtf8(std::string_view s)
+{
+    for (std::size_t i = 0; i < s.size();) {
+        // Eight ASCII bytes at a time: most level sets hold nothing else.
+        std::uint64_t eight;
+        if (i + sizeof eight <= s.size()) {
+            std::memcpy(&eight, s.data() + i, sizeof eight);
+            if ((eight & 0x8080808080808080ull) == 0) {
+                i += sizeof eight;
+                continue;
+            }
+        }
+        const std::size_t len = utf8SequenceAt(s, i);
+        if (len == 0) return false;
+        i += len;
+    }
+    return true;
+}
 
 std::string decodeLevelText(std::string_view bytes)
 {
@@ -93,7 +110,7 @@ std::string decodeLevelText(std::string_view bytes)
     return out;
 }
 
-ItemScan scanItems(std::string_view t, std::size_t keepAtMost)
+ItemScan scanItems(std::string_view t, std::size_t keepAtMost, std::vector<ItemPlace>* places)
 {
     ItemScan scan;
     const std::size_t n = t.size();
@@ -101,66 +118,96 @@ ItemScan scanItems(std::string_view t, std::size_t keepAtMost)
     while (pos < n) {
         while (pos < n && (t[pos] == ' ' || t[pos] == '\t')) ++pos;
         std::string_view value;
+        ItemPlace place;
         if (pos < n && t[pos] == '"') {
             const std::size_t close = t.find('"', pos + 1);
             if (close == std::string_view::npos) {
                 scan.unclosedQuote = true;
+                scan.quoteOffset = pos;
                 return scan;
             }
             value = t.substr(pos + 1, close - pos - 1);
+            place = {pos + 1, value.size(), true, 0};
             pos = close + 1;
             while (pos < n && !isSeparator(t[pos])) ++pos;
+            place.skipped = pos - close - 1;
         } else {
             const std::size_t start = pos;
             while (pos < n && !isSeparator(t[pos])) ++pos;
             std::size_t end = pos;
             while (end > start && t[end - 1] == ' ') --end;
             value = t.substr(start, end - start);
+            place = {start, value.size(), false, 0};
         }
         if (pos < n) {
             if (t[pos] == '\r' && pos + 1 < n && t[pos + 1] == '\n') ++pos;
             ++pos;
         }
-        if (scan.items.size() < keepAtMost) scan.items.emplace_back(value);
+        if (scan.items.size() < keepAtMost) {
+            scan.items.emplace_back(value);
+            if (places) places->push_back(place);
+        }
         ++scan.count;
     }
     return scan;
 }
 
-LevelSetRead readLevelSet(const std::string& path)
+FileBytes readFileBytes(const std::string& path)
 {
     using Problem = LevelSetRead::Problem;
-    LevelSetRead read;
+    FileBytes file;
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (ec || !std::filesystem::exists(status)) {
-        read.problem = Problem::Missing;
-        return read;
+        file.problem = Problem::Missing;
+        return file;
     }
     // Folders, devices and pipes are refused: a device may never end.
     if (!std::filesystem::is_regular_file(status)) {
-        read.problem = Problem::NotAFile;
-        return read;
+        file.problem = Problem::NotAFile;
+        return file;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        read.problem = Problem::Unreadable;
-        return read;
+        file.problem = Problem::Unreadable;
+        return file;
     }
-    std::string bytes;
     char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        file.bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
-        read.problem = Problem::Unreadable;
+        file.problem = Problem::Unreadable;
+        file.bytes.clear();
+    }
+    return file;
+}
+
+LevelSetRead readLevelSetBytes(std::string_view bytes, LevelSetSource* source)
+{
+    using Problem = LevelSetRead::Problem;
+    LevelSetRead read;
+    // No text holds a NUL byte: a program, a picture, or text saved as UTF-16.
+    if (bytes.find('\0') != std::string_view::npos) {
+        read.problem = Problem::NotText;
         return read;
     }
-    const std::string text = decodeLevelText(bytes);
-    bytes.clear();
-    bytes.shrink_to_fit();
+    std::string decoded = decodeLevelText(bytes);
+    if (source) {
+        source->text = std::move(decoded);
+        source->windows1252 = !isValidUtf8(bytes);
+    }
+    const std::string_view text = source ? source->text : decoded;
 
-    ItemScan scan = scanItems(text, static_cast<std::size_t>(kMaxLevels) * kItemsPerLevel);
+    // A tool is also told where the first item past the hundredth level lies.
+    const std::size_t keep = static_cast<std::size_t>(kMaxLevels) * kItemsPerLevel + (source ? 1 : 0);
+    ItemScan scan = scanItems(text, keep, source ? &source->places : nullptr);
+    if (source) {
+        source->itemCount = scan.count;
+        source->quoteOffset = scan.quoteOffset;
+    }
     if (scan.unclosedQuote) {
         read.problem = Problem::UnclosedQuote;
+        read.quoteLine = TextLines(text).at(scan.quoteOffset).line;
         return read;
     }
     const std::int64_t whole = scan.count / kItemsPerLevel;
@@ -171,20 +218,49 @@ LevelSetRead readLevelSet(const std::string& path)
     read.tooManyLevels = whole > kMaxLevels;
     read.numlevels = static_cast<int>(read.tooManyLevels ? kMaxLevels : whole);
     scan.items.resize(static_cast<std::size_t>(read.numlevels) * kItemsPerLevel);
+    if (holdsNoBoard(scan.items, read.numlevels)) {
+        read.problem = Problem::NoBoard;
+        read.numlevels = 0;
+        read.tooManyLevels = false;
+        return read;
+    }
     read.items = std::move(scan.items);
     return read;
 }
 
-std::string problemMessage(const std::string& path, LevelSetRead::Problem problem)
+LevelSetRead readLevelSet(const std::string& path)
+{
+    FileBytes file = readFileBytes(path);
+    if (file.problem != LevelSetRead::Problem::None) {
+        LevelSetRead read;
+        read.problem = file.problem;
+        return read;
+    }
+    return readLevelSetBytes(file.bytes);
+}
+
+std::string notALevelSetReason(LevelSetRead::Problem problem)
+{
+    if (problem == LevelSetRead::Problem::NotText)
+        return "it holds NUL bytes, so it is not plain text (level sets are saved as UTF-8 or Windows-1252)";
+    return "not one row of its levels is 30 digits, so nothing in it is a board";
+}
+
+std::string problemMessage(const std::string& path, const LevelSetRead& read)
 {
     using Problem = LevelSetRead::Problem;
     const std::string file = "The level set \"" + path + "\" ";
-    switch (problem) {
+    switch (read.problem) {
     case Problem::Missing: return file + "could not be found. Please choose another file.";
     case Problem::NotAFile: return file + "is a folder or a device, not a file. Please choose a level-set file.";
     case Problem::Unreadable: return file + "could not be read. Please choose another file.";
+    case Problem::NotText:
+    case Problem::NoBoard:
+        return "The file \"" + path + "\" is not a Brimvale level set: " + notALevelSetReason(read.problem) +
+               ". Please choose a level-set file.";
     case Problem::UnclosedQuote:
-        return file + "ends inside a quoted text: a double quote is never closed. Please choose another file.";
+        return file + "ends inside a quoted text: the double quote opened on line " + std::to_string(read.quoteLine) +
+               " is never closed. Please choose another file.";
     case Problem::NoWholeLevel:
         return file + "holds no whole level: a level takes 32 items (a message, a name and 30 rows). "
                       "Please choose another file.";

@@ -18,23 +18,63 @@ struct ItemScan {
     std::int64_t count = 0;          // every item of the text
     std::vector<std::string> items;  // the first ones, up to the limit asked for
     bool unclosedQuote = false;      // the text ends inside a quoted item
+    std::size_t quoteOffset = 0;     // where that item's opening quote stands
+};
+
+// Where an item lies in the text: what a designer's tool needs to point at it.
+struct ItemPlace {
+    std::size_t start = 0;  // byte offset of its value (after an opening quote)
+    std::size_t size = 0;   // bytes of its value
+    bool quoted = false;
+    std::size_t skipped = 0;  // bytes after a closing quote that the reader passes over
 };
 
 // Cuts text into items: separated by a comma or a line end (CR LF, LF or CR),
 // spaces and tabs before an item skipped, a quoted item running to the next
 // double quote, any other item to the next separator less trailing spaces.
-ItemScan scanItems(std::string_view text, std::size_t keepAtMost);
+// `places`, when given, receives the place of every item kept.
+ItemScan scanItems(std::string_view text, std::size_t keepAtMost, std::vector<ItemPlace>* places = nullptr);
 
 struct LevelSetRead {
-    enum class Problem { None, Missing, NotAFile, Unreadable, UnclosedQuote, NoWholeLevel };
+    enum class Problem { None, Missing, NotAFile, Unreadable, NotText, UnclosedQuote, NoWholeLevel, NoBoard };
     Problem problem = Problem::None;
     int numlevels = 0;           // whole levels, at most 100
     bool tooManyLevels = false;  // the file held more than 100
     std::vector<std::string> items;  // the items of those levels
+    int quoteLine = 0;           // UnclosedQuote: the line on which the quote opened
 };
+
+// What a designer's tool needs besides what the game keeps of a level set.
+struct LevelSetSource {
+    std::string text;            // the bytes decoded as the game decodes them
+    bool windows1252 = false;    // they were not UTF-8
+    std::int64_t itemCount = 0;  // every item of the text
+    std::vector<ItemPlace> places;  // the items kept: the whole levels, and one more
+    std::size_t quoteOffset = 0;    // UnclosedQuote: where the quote opened
+};
+
+struct FileBytes {
+    LevelSetRead::Problem problem = LevelSetRead::Problem::None;  // Missing, NotAFile or Unreadable
+    std::string bytes;
+};
+
+// The whole file, or why it cannot be read.
+FileBytes readFileBytes(const std::string& path);
+
+// What the game makes of a level set's bytes. The problems that make a file
+// no level set at all (NotText: a NUL byte; NoBoard: not one row of any level
+// is 30 digits) are judged here and nowhere else, so the game and the checker
+// refuse the same files. `source`, when given, receives the text and places.
+LevelSetRead readLevelSetBytes(std::string_view bytes, LevelSetSource* source = nullptr);
 
 LevelSetRead readLevelSet(const std::string& path);
 
+// True when the bytes are valid UTF-8 (and so are read as UTF-8).
+bool isValidUtf8(std::string_view bytes);
+
+// Why a file is not a level set, in a few plain words: "it holds ...".
+std::string notALevelSetReason(LevelSetRead::Problem problem);
+
 // What the player is told when a file cannot be played, naming the file.
-std::string problemMessage(const std::string& path, LevelSetRead::Problem problem);
+std::string problemMessage(const std::string& path, const LevelSetRead& read);
 std::string tooManyLevelsMessage(const std::string& path);

@@ -1,16 +1,19 @@
 // What the game does with each kind of malformed level-set file: either a
 // message that names the file and says what is wrong (then the dialog again),
-// or the levels it plays.
+// or the levels it plays. Only files that are no level sets at all are
+// refused for their content: every other fault still plays.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "test_game.h"
 
 namespace {
 
 struct Outcome {
-    std::string message;  // the message shown, without the path; empty when it plays
+    std::string message;  // the message shown, %F for the path; empty when it plays
     int levels = 0;       // levels played when it plays
     std::string caption;  // caption of level 1
 };
@@ -41,22 +44,52 @@ std::string level(const std::string& name, const std::string& end = "\r\n", cons
 Outcome plays(int levels, const std::string& caption) { return {"", levels, caption}; }
 Outcome refused(const std::string& message) { return {message, 0, ""}; }
 
-const std::string kTooMany = "holds more than 100 levels. Only the first 100 will be played.";
+const std::string kTooMany = "The level set \"%F\" holds more than 100 levels. Only the first 100 will be played.";
+const std::string kNoWholeLevel = "The level set \"%F\" holds no whole level: a level takes 32 items "
+                                  "(a message, a name and 30 rows). Please choose another file.";
+const std::string kNotText = "The file \"%F\" is not a Brimvale level set: it holds NUL bytes, so it is not plain "
+                             "text (level sets are saved as UTF-8 or Windows-1252). Please choose a level-set file.";
+const std::string kNoBoard = "The file \"%F\" is not a Brimvale level set: not one row of its levels is 30 digits, "
+                             "so nothing in it is a board. Please choose a level-set file.";
+
+// The message box line of the transcript, with the path put in.
+std::string messageLine(std::string message, const std::string& path)
+{
+    message.replace(message.find("%F"), 2, path);
+    std::string escaped;
+    for (const char c : message) escaped += c == '"' ? std::string("\\\"") : std::string(1, c);
+    return "message info \"Brimvale!\" \"" + escaped + "\"";
+}
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Binary bytes in the name and every row but one: the game still plays it.
+std::string binaryLevel()
+{
+    std::string out = "\"msg\"\r\n\"" + std::string("Bin\x01\xFF") + "\"\r\n" + repeat("21", 15) + "\r\n";
+    for (int k = 1; k < 30; ++k) out += std::string("\xFE\x80" "7x") + std::string(40, '\x07') + "\r\n";
+    return out;
+}
 
 }  // namespace
 
 TEST(MalformedFiles, EachGetsOneClearOutcome)
 {
     const MalformedCase cases[] = {
-        {"empty file", [] { return std::string(); },
-         refused("holds no whole level: a level takes 32 items (a message, a name and 30 rows). "
-                 "Please choose another file.")},
+        {"empty file", [] { return std::string(); }, refused(kNoWholeLevel)},
         {"unterminated quote", [] { return level("A") + "\"no end"; },
-         refused("ends inside a quoted text: a double quote is never closed. Please choose another file.")},
-        {"no whole record", [] { return std::string("\"msg\",\"name\"\r\n212121\r\n"); },
-         refused("holds no whole level: a level takes 32 items (a message, a name and 30 rows). "
-                 "Please choose another file.")},
-        {"10,000 empty lines", [] { return std::string(10000, '\n'); }, {kTooMany, 100, ""}},
+         refused("The level set \"%F\" ends inside a quoted text: the double quote opened on line 33 is never "
+                 "closed. Please choose another file.")},
+        {"no whole record", [] { return std::string("\"msg\",\"name\"\r\n212121\r\n"); }, refused(kNoWholeLevel)},
+        {"10,000 empty lines", [] { return std::string(10000, '\n'); }, refused(kNoBoard)},
+        {"the tile list", [] { return fileText(BRIMVALE_SOURCE_DIR "/assets/Tiles.txt"); }, refused(kNoBoard)},
+        {"a program", [] { return fileText("/bin/ls"); }, refused(kNotText)},
+        {"a NUL byte in a message", [] { return level("Nul") + std::string("\"\0\"", 3) + std::string(31, ','); },
+         refused(kNotText)},
         {"101 records",
          [] {
              std::string s;
@@ -68,9 +101,7 @@ TEST(MalformedFiles, EachGetsOneClearOutcome)
         {"CR-only line ends", [] { return level("Old Mac", "\r"); }, plays(1, "Old Mac")},
         {"tabs before items", [] { return level("Tabbed", "\r\n", "", "\t \t"); }, plays(1, "Tabbed")},
         {"Windows-1252 name", [] { return level("Caf\xE9"); }, plays(1, "Caf\xC3\xA9")},
-        {"binary bytes in rows and name",
-         [] { return level(std::string("Bin\x01\xFF", 5), "\r\n", std::string("\x00\xFE\x80" "7x", 5) + std::string(40, '\x07')); },
-         plays(1, "Bin\x01\xC3\xBF")},
+        {"binary bytes in rows and name", binaryLevel, plays(1, "Bin\x01\xC3\xBF")},
         {"short and long rows", [] { return level("Ragged", "\r\n", "2121") + level("Long", "\r\n", std::string(500, '1')); },
          plays(2, "Ragged")},
     };
@@ -82,14 +113,12 @@ TEST(MalformedFiles, EachGetsOneClearOutcome)
         t.view.files.push_back(std::nullopt);  // cancel the dialog shown again after a refusal
         t.game.start();
         const GameState& g = t.g();
-        if (!c.outcome.message.empty()) {
-            EXPECT_TRUE(t.logged("message info \"Brimvale!\" \"The level set \\\"" + path + "\\\" " +
-                                 c.outcome.message + "\""))
-                << c.what;
-        }
+        if (!c.outcome.message.empty()) EXPECT_TRUE(t.logged(messageLine(c.outcome.message, path))) << c.what;
         if (c.outcome.levels == 0) {
             EXPECT_TRUE(g.ended) << c.what;
             EXPECT_EQ(g.numlevels, 0) << c.what;
+            // No level is on the board while the message is shown.
+            EXPECT_EQ(g.windows.caption, kNoLevelCaption) << c.what;
             continue;
         }
         EXPECT_FALSE(g.ended) << c.what;

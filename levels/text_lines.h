@@ -1,0 +1,26 @@
+// Where a place in a level set's text lies, as a text editor shows it: lines
+// counted from 1 and ended by CR LF, LF or CR, columns counted from 1 in
+// characters (a UTF-8 sequence is one character).
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+struct TextPosition {
+    int line = 0;
+    int column = 0;
+};
+
+class TextLines {
+public:
+    // Keeps a view of `text`: the text must outlive this.
+    explicit TextLines(std::string_view text);
+
+    // The line and column of the character that starts at byte `offset`.
+    TextPosition at(std::size_t offset) const;
+
+private:
+    std::string_view text_;
+    std::vector<std::size_t> starts_;  // byte offset of each line's first character
+};
