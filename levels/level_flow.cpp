@@ -79,18 +79,14 @@ void winner(GameState& g)
     }
 }
 
-namespace {
-
-bool endsWith(const std::string& s, const std::string& tail)
+bool isOwnLevelSet(const std::string& path)
 {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    return path.ends_with("\\Brimvale.txt") || path.ends_with("/Brimvale.txt");
 }
-
-}  // namespace
 
 void finalabout(GameState& g)
 {
-    if (!endsWith(g.levelfile, "\\Brimvale.txt") && !endsWith(g.levelfile, "/Brimvale.txt")) return;
+    if (!isOwnLevelSet(g.levelfile)) return;
     g.message("Finished!", "You have finished Brimvale! Wow!", true);
     if (g.windows.holdSwitchOn) g.setTimer(Timer::HoldSwitch, false);
     if (g.windows.enemyCounterOn) g.setTimer(Timer::EnemyCounter, false);
