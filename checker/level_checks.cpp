@@ -1,0 +1,222 @@
+#include "checker/level_checks.h"
+
+#include <array>
+#include <unordered_map>
+
+#include "checker/check_context.h"
+#include "levels/game_state.h"
+#include "levels/level_flow.h"
+#include "levels/tile_catalogue.h"
+
+namespace {
+
+// Where a kind of code first stands in a level, and how often it does.
+struct Spot {
+    int count = 0;
+    int row = 0;
+    int column = 0;
+    std::size_t offset = 0;
+
+    void see(int r, int c, std::size_t off)
+    {
+        if (count++ == 0) row = r, column = c, offset = off;
+    }
+};
+
+// A tile's name without the catalogue's closing dot and remarks:
+// "Falling Floor. [Anything ...]" is "Falling Floor".
+std::string_view plainName(std::string_view name)
+{
+    if (const auto remark = name.find(". ["); remark != std::string_view::npos) name = name.substr(0, remark);
+    if (name.ends_with('.')) name.remove_suffix(1);
+    return name;
+}
+
+const char* layerWord(Layer layer) { return layer == Layer::Floor ? "floor" : "object"; }
+
+std::string inCells(const Spot& spot)
+{
+    return spot.count > 1 ? " (" + std::to_string(spot.count) + " cells; this is the first)" : "";
+}
+
+class LevelCheck {
+public:
+    LevelCheck(CheckContext& cx, int level) : cx_(cx), level_(level), base_(static_cast<std::size_t>(level - 1) * kItemsPerLevel) {}
+
+    void run(const std::string& path, std::unordered_map<std::string_view, int>& firstWithName)
+    {
+        checkSkippedText();
+        checkName(firstWithName);
+        for (int layer = 0; layer < 2; ++layer)
+            for (int row = 0; row < kSide; ++row) checkRow(static_cast<Layer>(layer), row);
+        checkCharacter();
+        checkWayOut(path);
+        checkMessage();
+        checkFloorsAndLayers();
+    }
+
+private:
+    const std::string& item(std::size_t k) const { return cx_.read().items[base_ + k]; }
+    std::size_t offset(std::size_t k) const { return cx_.source().places[base_ + k].start; }
+
+    Finding& add(Severity severity, std::string text, std::size_t k, std::size_t at)
+    {
+        Finding& f = cx_.add(severity, std::move(text), at);
+        cx_.placeInLevel(f, base_ + k);
+        return f;
+    }
+    // A finding about the level as a whole, placed at its name.
+    Finding& addForLevel(Severity severity, std::string text) { return add(severity, std::move(text), 1, offset(1)); }
+    Finding& addAtCell(Severity severity, std::string text, Layer layer, const Spot& spot)
+    {
+        Finding& f = add(severity, std::move(text), 2 + static_cast<std::size_t>(layer) * kSide + spot.row, spot.offset);
+        f.column = spot.column;
+        return f;
+    }
+
+    void checkSkippedText()
+    {
+        for (std::size_t k = 0; k < kItemsPerLevel; ++k) {
+            const ItemPlace& p = cx_.source().places[base_ + k];
+            if (!p.quoted || p.skipped == 0) continue;
+            const std::size_t tail = p.start + p.size + 1;
+            const std::string_view skipped = std::string_view(cx_.source().text).substr(tail, p.skipped);
+            if (skipped.find_first_not_of(" \t") == std::string_view::npos) continue;
+            add(Severity::Warning, "the game ignores \"" + shown(skipped) + "\" after the closing quote", k, tail);
+        }
+    }
+
+    void checkName(std::unordered_map<std::string_view, int>& firstWithName)
+    {
+        const std::string& name = item(1);
+        if (name.empty()) {
+            addForLevel(Severity::Warning, "the level has no name: its caption is blank and only an empty password leads to it");
+            return;
+        }
+        const auto [first, isNew] = firstWithName.emplace(name, level_);
+        if (!isNew)
+            addForLevel(Severity::Warning, "level " + std::to_string(first->second) +
+                                               " has the same name, so the password leads only to level " +
+                                               std::to_string(first->second));
+        if (name.front() == ' ' || name.back() == ' ')
+            addForLevel(Severity::Note, std::string("the name ") + (name.front() == ' ' ? "begins" : "ends") +
+                                            " with a space, which the password must hold too");
+    }
+
+    void checkRow(Layer layer, int row)
+    {
+        const std::size_t k = 2 + static_cast<std::size_t>(layer) * kSide + static_cast<std::size_t>(row);
+        const std::string_view v = cx_.value(base_ + k);
+        // Where each of the first 31 characters starts, as the game counts them.
+        std::array<std::size_t, 2 * kSide + 1> starts{};
+        int chars = 0;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if ((static_cast<unsigned char>(v[i]) & 0xC0) == 0x80) continue;
+            if (chars < 2 * kSide + 1) starts[static_cast<std::size_t>(chars)] = i;
+            ++chars;
+        }
+        const std::size_t at = offset(k);
+        if (chars != 2 * kSide) add(Severity::Error, rowLengthText(chars), k, at);
+        for (int col = 0; col < kSide && 2 * col + 2 <= chars; ++col) {
+            const std::size_t from = starts[static_cast<std::size_t>(2 * col)];
+            const std::size_t to = 2 * col + 2 < chars ? starts[static_cast<std::size_t>(2 * col + 2)] : v.size();
+            const std::string_view text = v.substr(from, to - from);
+            const Code code = Code::fromText(text);
+            if (!code.isTwoDigit()) {
+                Finding& f = add(Severity::Error, "\"" + shown(text) + "\" is not a tile code", k, at + from);
+                f.column = col;
+                continue;
+            }
+            seen_[static_cast<int>(layer)][static_cast<std::size_t>(code.value())].see(row, col, at + from);
+        }
+    }
+
+    static std::string rowLengthText(int chars)
+    {
+        const std::string has = "the row has " + std::to_string(chars) + " characters, not 30";
+        if (chars > 2 * kSide) return has + ": the game ignores those after the 30th";
+        const int first = chars / 2;
+        if (first == kSide - 1) return has + ": column 14 is incomplete";
+        return has + ": columns " + std::to_string(first) + " to 14 are incomplete";
+    }
+
+    const Spot& floor(int v) const { return seen_[0][static_cast<std::size_t>(v)]; }
+    const Spot& object(int v) const { return seen_[1][static_cast<std::size_t>(v)]; }
+
+    void checkCharacter()
+    {
+        const int starts = object(16).count, others = object(18).count + object(99).count;
+        if (starts + others == 0) {
+            addForLevel(Severity::Error, "no character: the object layer holds no start \"16\" (nor \"18\" or \"99\"), "
+                                         "so the arrow keys move nothing");
+            return;
+        }
+        const Spot& first = starts > 0 ? object(16) : object(18).count > 0 ? object(18) : object(99);
+        if (starts + others > 1)
+            addAtCell(Severity::Note,
+                      std::to_string(starts + others) + " characters on the board: every arrow key moves each of them",
+                      Layer::Object, first);
+        else if (starts == 0)
+            addAtCell(Severity::Note,
+                      std::string("the character begins as \"") + (object(18).count ? "18" : "99") +
+                          "\", not on a start square \"16\"",
+                      Layer::Object, first);
+    }
+
+    void checkWayOut(const std::string& path)
+    {
+        if (object(17).count == 0 && floor(45).count == 0)
+            addForLevel(Severity::Warning, "no exit \"17\" and no credits token \"45\": the level cannot be won");
+        if (floor(45).count == 0 || path.empty()) return;
+        if (!isOwnLevelSet(path))
+            addAtCell(Severity::Note,
+                      "the credits token \"45\" does nothing here: only the game's own set, a file named "
+                      "\"Brimvale.txt\", has credits",
+                      Layer::Floor, floor(45));
+        else if (level_ != cx_.read().numlevels)
+            addAtCell(Severity::Note, "the credits token ends the game before the last level", Layer::Floor, floor(45));
+    }
+
+    void checkMessage()
+    {
+        const Spot& squares = floor(30);
+        if (!item(0).empty() && squares.count == 0)
+            add(Severity::Warning, "the level message can never be read: the floor has no message square \"30\"", 0,
+                offset(0));
+        if (item(0).empty() && squares.count > 0)
+            addAtCell(Severity::Warning, "this message square shows an empty message: the level has none", Layer::Floor,
+                      squares);
+    }
+
+    void checkFloorsAndLayers()
+    {
+        if (floor(0).count > 0)
+            addAtCell(Severity::Warning,
+                      "\"00\" is no floor tile: the cell shows black wherever no object stands on it" + inCells(floor(0)),
+                      Layer::Floor, floor(0));
+        for (int layer = 0; layer < 2; ++layer)
+            for (int v = 1; v <= 99; ++v) {
+                const Spot& spot = seen_[layer][static_cast<std::size_t>(v)];
+                const TileInfo& tile = *findTile(Code::of(v));
+                if (spot.count == 0 || static_cast<int>(tile.layer) == layer) continue;
+                addAtCell(Severity::Note,
+                          "\"" + tile.code.text() + "\" " + std::string(plainName(tile.name)) + " is " +
+                              (tile.layer == Layer::Floor ? "a floor" : "an object") + " tile, here on the " +
+                              layerWord(static_cast<Layer>(layer)) + " layer" + inCells(spot),
+                          static_cast<Layer>(layer), spot);
+            }
+    }
+
+    CheckContext& cx_;
+    int level_;
+    std::size_t base_;
+    std::array<std::array<Spot, 100>, 2> seen_{};  // by layer and numeric value of every proper code
+};
+
+}  // namespace
+
+void checkLevels(CheckContext& cx, const std::string& path)
+{
+    std::unordered_map<std::string_view, int> firstWithName;
+    for (int level = 1; level <= cx.read().numlevels; ++level) LevelCheck(cx, level).run(path, firstWithName);
+}

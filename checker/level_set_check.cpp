@@ -1,0 +1,162 @@
+#include "checker/level_set_check.h"
+
+#include <algorithm>
+
+#include "checker/check_context.h"
+#include "checker/level_checks.h"
+#include "levels/game_state.h"
+
+std::optional<std::size_t> CheckContext::levelItemAt(std::size_t offset) const
+{
+    const std::size_t played = static_cast<std::size_t>(read_.numlevels) * kItemsPerLevel;
+    const auto& places = source_.places;
+    const auto end = places.begin() + static_cast<std::ptrdiff_t>(std::min(played, places.size()));
+    const auto after =
+        std::upper_bound(places.begin(), end, offset, [](std::size_t o, const ItemPlace& p) { return o < p.start; });
+    if (after == places.begin()) return std::nullopt;
+    const ItemPlace& p = *(after - 1);
+    if (offset >= p.start + p.size) return std::nullopt;
+    return static_cast<std::size_t>(after - 1 - places.begin());
+}
+
+void CheckContext::placeInLevel(Finding& f, std::size_t item) const
+{
+    f.level = static_cast<int>(item / kItemsPerLevel) + 1;
+    f.levelName = read_.items[item - item % kItemsPerLevel + 1];
+    const int k = static_cast<int>(item % kItemsPerLevel) - 2;
+    if (k >= 0) {
+        f.layer = k < kSide ? Layer::Floor : Layer::Object;
+        f.row = k % kSide;
+    }
+}
+
+namespace {
+
+// One error for each line that holds control characters, at the first.
+void checkControlCharacters(CheckContext& cx, std::vector<Finding>& out)
+{
+    const std::string_view t = cx.source().text;
+    std::size_t current = 0;
+    int currentLine = 0;
+    int more = 0;
+    const auto finish = [&] {
+        if (more > 0) out[current].text += " (and " + std::to_string(more) + " more on this line)";
+    };
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const int cp = controlCodeAt(t, i);
+        if (cp < 0 || cp == '\t' || cp == '\r' || cp == '\n') continue;
+        const int line = cx.lineOf(i);
+        if (currentLine == line) {
+            ++more;
+            continue;
+        }
+        finish();
+        Finding& f = cx.add(Severity::Error, "the control character " + codePointName(cp) + " is not text", i);
+        if (const auto item = cx.levelItemAt(i)) cx.placeInLevel(f, *item);
+        current = out.size() - 1;
+        currentLine = line;
+        more = 0;
+    }
+    finish();
+}
+
+// Items past the last whole level, or levels past the hundredth.
+void checkRecordCount(CheckContext& cx)
+{
+    const LevelSetSource& src = cx.source();
+    const std::int64_t whole = src.itemCount / kItemsPerLevel;
+    const std::size_t played = static_cast<std::size_t>(cx.read().numlevels) * kItemsPerLevel;
+    if (cx.read().tooManyLevels) {
+        const std::string last = std::to_string(whole);
+        cx.add(Severity::Error,
+               "the file holds " + last + " levels; the game plays the first 100 and drops " +
+                   (whole == 101 ? "level 101" : "levels 101 to " + last),
+               src.places[played].start);
+        return;
+    }
+    const std::int64_t left = src.itemCount - static_cast<std::int64_t>(played);
+    if (left == 0) return;
+    bool allEmpty = true;
+    for (std::size_t k = played; k < src.places.size(); ++k) allEmpty = allEmpty && src.places[k].size == 0;
+    const std::string items = counted(left, "item", "items");
+    if (allEmpty) {
+        cx.add(Severity::Note,
+               items + " with nothing in " + (left == 1 ? "it" : "them") +
+                   " after the last level (blank lines at the end?): the game ignores " + (left == 1 ? "it" : "them"),
+               src.places[played].start);
+    } else {
+        cx.add(Severity::Error,
+               "the last level is incomplete: " + items + " left over after level " +
+                   std::to_string(cx.read().numlevels) + " (a level takes 32); the game ignores them",
+               src.places[played].start);
+    }
+}
+
+// What the game refuses, and why: the same judgement as the game's.
+void reportRefusal(CheckContext& cx, const LevelSetRead& read)
+{
+    using Problem = LevelSetRead::Problem;
+    switch (read.problem) {
+    case Problem::UnclosedQuote:
+        cx.add(Severity::Error, "this double quote is never closed, so the game refuses the file",
+               cx.source().quoteOffset);
+        break;
+    case Problem::NoWholeLevel:
+        cx.addForFile(Severity::Error, "the file holds " + counted(cx.source().itemCount, "item", "items") +
+                                           " and no whole level (a level takes 32), so the game refuses it");
+        break;
+    case Problem::NoBoard:
+        cx.addForFile(Severity::Error, "the file is not a Brimvale level set: " + notALevelSetReason(read.problem));
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+LevelSetCheck checkLevelSet(std::string_view bytes, const std::string& path)
+{
+    LevelSetCheck result;
+    std::vector<Finding>& out = result.findings;
+    LevelSetSource source;
+    const LevelSetRead read = readLevelSetBytes(bytes, &source);
+    if (read.problem == LevelSetRead::Problem::NotText) {
+        // Not decoded by the game: placed in the bytes as they are.
+        const TextLines lines(bytes);
+        const TextPosition at = lines.at(bytes.find('\0'));
+        Finding& f = out.emplace_back();
+        f.severity = Severity::Error;
+        f.text = "the file is not a Brimvale level set: " + notALevelSetReason(read.problem);
+        f.line = at.line;
+        f.lineColumn = at.column;
+        return result;
+    }
+    CheckContext cx(read, source, out);
+    if (source.windows1252) cx.addForFile(Severity::Note, "the file is not UTF-8: the game reads it as Windows-1252");
+    checkControlCharacters(cx, out);
+    if (read.problem != LevelSetRead::Problem::None) {
+        reportRefusal(cx, read);
+    } else {
+        result.levels = read.numlevels;
+        checkRecordCount(cx);
+        checkLevels(cx, path);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) {
+        return a.line != b.line ? a.line < b.line : a.lineColumn < b.lineColumn;
+    });
+    return result;
+}
+
+FileCheck checkLevelSetFile(const std::string& path)
+{
+    FileCheck file;
+    const FileBytes bytes = readFileBytes(path);
+    switch (bytes.problem) {
+    case LevelSetRead::Problem::None: break;
+    case LevelSetRead::Problem::Missing: file.unreadable = "no such file"; return file;
+    case LevelSetRead::Problem::NotAFile: file.unreadable = "a folder or a device, not a file"; return file;
+    default: file.unreadable = "the file could not be read"; return file;
+    }
+    file.check = checkLevelSet(bytes.bytes, path);
+    return file;
+}
