@@ -1,0 +1,244 @@
+// The level-set checker: what it finds in each kind of faulty file, and where
+// (level, layer, row, column, file line and column), and that it refuses
+// exactly the files the game refuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "checker/level_set_check.h"
+#include "levels/level_reader.h"
+#include "test_game.h"
+
+namespace {
+
+constexpr auto E = Severity::Error;
+constexpr auto W = Severity::Warning;
+constexpr auto N = Severity::Note;
+constexpr auto F = Layer::Floor;
+constexpr auto O = Layer::Object;
+
+// A level that draws no finding: start at row 1 column 1, a message square
+// beside it, the exit at row 1 column 13.
+TestLevel good(const std::string& name = "Good")
+{
+    return TestLevel{"Read me", name, {{16, "21", "16"}, {17, "30", "00"}, {28, "21", "17"}}};
+}
+
+// `record` with the row at file line `line` (2..31) replaced.
+std::string withRow(std::string record, int line, const std::string& row)
+{
+    std::size_t at = 0;
+    for (int k = 1; k < line; ++k) at = record.find("\r\n", at) + 2;
+    record.replace(at, record.find("\r\n", at) - at, row);
+    return record;
+}
+
+std::string repeat(const std::string& s, int times)
+{
+    std::string out;
+    for (int k = 0; k < times; ++k) out += s;
+    return out;
+}
+
+struct Expected {
+    Severity severity;
+    int level;
+    std::optional<Layer> layer;
+    int row, column;
+    int line, lineColumn;
+    const char* says;  // a part of the text
+};
+
+struct CheckCase {
+    const char* what;
+    std::string bytes;
+    std::vector<Expected> findings;
+    std::string path = {};
+};
+
+std::vector<CheckCase> cases()
+{
+    const std::string level = good().record();
+    return {
+        {"a good level", level, {}},
+        {"a mistyped code", withRow(level, 22, repeat("00", 7) + "7x" + repeat("00", 7)),
+         {{E, 1, O, 5, 7, 22, 15, "\"7x\" is not a tile code"}}},
+        {"a code with a letter first", withRow(level, 2, "x1" + repeat("21", 14)),
+         {{E, 1, F, 0, 0, 2, 1, "\"x1\" is not a tile code"}}},
+        {"a short row", withRow(level, 5, repeat("21", 14)),
+         {{E, 1, F, 3, -1, 5, 1, "28 characters, not 30: column 14 is incomplete"}}},
+        {"a row cut short in the middle of a code", withRow(level, 5, repeat("21", 5) + "2"),
+         {{E, 1, F, 3, -1, 5, 1, "11 characters, not 30: columns 5 to 14 are incomplete"}}},
+        {"a long row", withRow(level, 31, repeat("00", 16)),
+         {{E, 1, O, 14, -1, 31, 1, "32 characters, not 30: the game ignores those after the 30th"}}},
+        {"a row with a character outside ASCII", withRow(level, 4, "2\xC3\xA9" + repeat("21", 14)),
+         {{E, 1, F, 2, 0, 4, 1, "\"2\xC3\xA9\" is not a tile code"}}},
+        {"no character", TestLevel{"Read me", "Lost", {{17, "30", "00"}, {28, "21", "17"}}}.record(),
+         {{E, 1, {}, -1, -1, 1, 12, "no character"}}},
+        {"no exit and no credits token", TestLevel{"Read me", "Stuck", {{16, "21", "16"}, {17, "30", "00"}}}.record(),
+         {{W, 1, {}, -1, -1, 1, 12, "no exit \"17\" and no credits token \"45\""}}},
+        {"a credits token as the only way out",
+         TestLevel{"Read me", "End", {{16, "21", "16"}, {17, "30", "00"}, {28, "45", "00"}}}.record(), {}},
+        {"a credits token outside the game's own set",
+         TestLevel{"Read me", "End", {{16, "21", "16"}, {17, "30", "00"}, {28, "45", "00"}}}.record(),
+         {{N, 1, F, 1, 13, 3, 27, "only the game's own set"}}, "/levels/mine.txt"},
+        {"a credits token before the last level of the game's own set",
+         TestLevel{"Read me", "End", {{16, "21", "16"}, {17, "30", "00"}, {28, "45", "17"}}}.record() + good().record(),
+         {{N, 1, F, 1, 13, 3, 27, "ends the game before the last level"}}, "/levels/Brimvale.txt"},
+        {"an unclosed quote", level + "\"never closed,\r\nstill open", {{E, 0, {}, -1, -1, 32, 1, "never closed"}}},
+        {"no whole level", "\"Read me\",\"Half\"\r\n2121\r\n", {{E, 0, {}, -1, -1, 0, 0, "3 items and no whole level"}}},
+        {"items left over", level + "\"more\",\"x\"\r\n",
+         {{E, 0, {}, -1, -1, 32, 2, "2 items left over after level 1 (a level takes 32)"}}},
+        {"a blank line at the end", level + "\r\n", {{N, 0, {}, -1, -1, 32, 1, "1 item with nothing in it"}}},
+        {"101 levels",
+         [] {
+             std::string s;
+             for (int k = 1; k <= 101; ++k) s += good("L" + std::to_string(k)).record();
+             return s;
+         }(),
+         {{E, 0, {}, -1, -1, 3101, 2, "the file holds 101 levels; the game plays the first 100 and drops level 101"}}},
+        {"a NUL byte", level + std::string("\"a\0b\"", 5), {{E, 0, {}, -1, -1, 32, 3, "not a Brimvale level set: it holds NUL bytes"}}},
+        {"a control character in a name", good("Be\x07l\x07").record(),
+         {{E, 1, {}, -1, -1, 1, 14, "the control character U+0007 is not text (and 1 more on this line)"}}},
+        {"no row of 30 digits", "\"Read me\",\"Tiles\"\r\n" + repeat("0102\r\n", 30),
+         {{E, 0, {}, -1, -1, 0, 0, "not one row of its levels is 30 digits"}}},
+        {"two levels of one name", level + level,
+         {{W, 2, {}, -1, -1, 32, 12, "level 1 has the same name, so the password leads only to level 1"}}},
+        {"an empty name", good("").record(), {{W, 1, {}, -1, -1, 1, 12, "no name"}}},
+        {"a name that ends with a space", good("Gap ").record(), {{N, 1, {}, -1, -1, 1, 12, "ends with a space"}}},
+        {"a message with no message square",
+         TestLevel{"Read me", "Mute", {{16, "21", "16"}, {28, "21", "17"}}}.record(),
+         {{W, 1, {}, -1, -1, 1, 2, "the level message can never be read"}}},
+        {"a message square with no message",
+         TestLevel{"", "Blank", {{16, "21", "16"}, {17, "30", "00"}, {28, "21", "17"}}}.record(),
+         {{W, 1, F, 1, 2, 3, 5, "shows an empty message"}}},
+        {"a wall on both layers",
+         TestLevel{"Read me", "Walls", {{16, "21", "16"}, {17, "30", "00"}, {28, "21", "17"}, {40, "11", "11"}, {41, "11", "11"}}}
+             .record(),
+         {{N, 1, F, 2, 10, 4, 21, "\"11\" Stone Wall is an object tile, here on the floor layer (2 cells; this is the first)"}}},
+        {"a floor on the object layer",
+         TestLevel{"Read me", "Ice", {{16, "21", "16"}, {17, "30", "00"}, {28, "21", "17"}, {50, "21", "44"}}}.record(),
+         {{N, 1, O, 3, 5, 20, 11, "\"44\" Icy Floor is a floor tile, here on the object layer"}}},
+        {"a pipe on the floor layer",
+         TestLevel{"Read me", "Pipe", {{16, "21", "16"}, {17, "30", "00"}, {28, "21", "17"}, {50, "48", "00"}}}.record(),
+         {{N, 1, F, 3, 5, 5, 11, "\"48\" Horizontal Pipe is an object tile, here on the floor layer"}}},
+        {"a floor of 00",
+         TestLevel{"Read me", "Hole", {{16, "21", "16"}, {17, "30", "00"}, {28, "21", "17"}, {50, "00", "00"}}}.record(),
+         {{W, 1, F, 3, 5, 5, 11, "\"00\" is no floor tile"}}},
+        {"two characters",
+         TestLevel{"Read me", "Twins", {{16, "21", "16"}, {17, "30", "00"}, {28, "21", "17"}, {50, "21", "18"}}}.record(),
+         {{N, 1, O, 1, 1, 18, 3, "2 characters on the board"}}},
+        {"a character that has left its start", TestLevel{"Read me", "Off", {{17, "30", "18"}, {28, "21", "17"}}}.record(),
+         {{N, 1, O, 1, 2, 18, 5, "begins as \"18\""}}},
+        {"text after a closing quote", "\"Read me\" and more," + level.substr(level.find(',') + 1),
+         {{W, 1, {}, -1, -1, 1, 10, "the game ignores \" and more\" after the closing quote"}}},
+        {"Windows-1252", good("Caf\xE9").record(), {{N, 0, {}, -1, -1, 0, 0, "the game reads it as Windows-1252"}}},
+    };
+}
+
+}  // namespace
+
+TEST(LevelSetCheck, EachFaultIsFoundWithItsPlace)
+{
+    for (const CheckCase& c : cases()) {
+        const LevelSetCheck check = checkLevelSet(c.bytes, c.path);
+        ASSERT_EQ(check.findings.size(), c.findings.size()) << c.what << ": " << [&] {
+            std::string all;
+            for (const Finding& f : check.findings) all += "\n  " + formatFinding("set.txt", f);
+            return all;
+        }();
+        for (std::size_t k = 0; k < c.findings.size(); ++k) {
+            const Finding& got = check.findings[k];
+            const Expected& want = c.findings[k];
+            SCOPED_TRACE(std::string(c.what) + ": " + formatFinding("set.txt", got));
+            EXPECT_EQ(got.severity, want.severity);
+            EXPECT_EQ(got.level, want.level);
+            EXPECT_EQ(got.layer, want.layer);
+            EXPECT_EQ(got.row, want.row);
+            EXPECT_EQ(got.column, want.column);
+            EXPECT_EQ(got.line, want.line);
+            EXPECT_EQ(got.lineColumn, want.lineColumn);
+            EXPECT_NE(got.text.find(want.says), std::string::npos) << "wanted: " << want.says;
+        }
+    }
+}
+
+TEST(LevelSetCheck, FindingsReadAsCompilersWriteThem)
+{
+    std::string set = good("One").record() + good("Two").record();
+    set += withRow(good("Crate Lane").record(), 22, repeat("00", 7) + "7x" + repeat("00", 7));
+    const LevelSetCheck check = checkLevelSet(set, "levels/set.txt");
+    ASSERT_EQ(check.findings.size(), 1u);
+    EXPECT_EQ(check.levels, 3);
+    EXPECT_EQ(formatFinding("levels/set.txt", check.findings[0]),
+              "levels/set.txt:84:15: error: level 3 \"Crate Lane\", object row 5, column 7: \"7x\" is not a tile code");
+
+    Finding whole;
+    whole.severity = Severity::Note;
+    whole.text = "the file is not UTF-8";
+    EXPECT_EQ(formatFinding("x.txt", whole), "x.txt: note: the file is not UTF-8");
+    Finding named;
+    named.level = 2;
+    named.levelName = "Two\r\nLines";
+    named.line = 33;
+    named.text = "t";
+    EXPECT_EQ(formatFinding("x.txt", named), "x.txt:33: error: level 2 \"Two[U+000D][U+000A]Lines\": t");
+}
+
+TEST(LevelSetCheck, FilesThatCannotBeReadAreNamedSo)
+{
+    ScratchDir dir;
+    EXPECT_EQ(checkLevelSetFile((dir.path / "absent.txt").string()).unreadable, "no such file");
+    EXPECT_EQ(checkLevelSetFile(dir.path.string()).unreadable, "a folder or a device, not a file");
+    const FileCheck read = checkLevelSetFile(dir.write("set.txt", good().record()));
+    EXPECT_EQ(read.unreadable, "");
+    EXPECT_EQ(read.check.levels, 1);
+}
+
+namespace {
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// The game refuses a file exactly when the checker finds an error about the
+// file as a whole; when it refuses one as no level set, the checker says why
+// in the same words. Every level set the tests hold, and the case table.
+TEST(LevelSetCheck, RefusesWhatTheGameRefuses)
+{
+    using Problem = LevelSetRead::Problem;
+    std::vector<std::pair<std::string, std::string>> files;  // what, bytes
+    const std::filesystem::path root = BRIMVALE_SOURCE_DIR;
+    for (const char* folder : {"tests", "assets", "bench"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder))
+            if (entry.path().extension() == ".txt") files.emplace_back(entry.path().string(), fileText(entry.path()));
+    for (const CheckCase& c : cases()) files.emplace_back(c.what, c.bytes);
+    files.emplace_back("/bin/ls", fileText("/bin/ls"));
+
+    std::set<Problem> seen;
+    for (const auto& [what, bytes] : files) {
+        const LevelSetRead read = readLevelSetBytes(bytes);
+        const LevelSetCheck check = checkLevelSet(bytes, what);
+        const bool notALevelSet = read.problem == Problem::NotText || read.problem == Problem::NoBoard;
+        bool saysWhy = false;
+        for (const Finding& f : check.findings) {
+            if (f.severity != Severity::Error || f.level != 0) continue;
+            if (notALevelSet) saysWhy = saysWhy || f.text == "the file is not a Brimvale level set: " + notALevelSetReason(read.problem);
+            else saysWhy = saysWhy || f.text.find("refuses") != std::string::npos;
+        }
+        seen.insert(read.problem);
+        EXPECT_EQ(check.levels, read.numlevels) << what;
+        EXPECT_EQ(check.levels == 0, read.problem != Problem::None) << what;
+        EXPECT_EQ(saysWhy, read.problem != Problem::None) << what;
+    }
+    // Among them, files of every kind the game refuses for their content.
+    EXPECT_EQ(seen, (std::set<Problem>{Problem::None, Problem::NotText, Problem::UnclosedQuote, Problem::NoWholeLevel,
+                                       Problem::NoBoard}));
+}
