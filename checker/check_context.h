@@ -20,7 +20,7 @@ public:
 
     const LevelSetRead& read() const { return read_; }
     const LevelSetSource& source() const { return source_; }
-    int lineOf(std::size_t offset) const { return lines_.at(offset).line; }
+    int lineOf(std::size_t offset) const { return lines_.lineAt(offset); }
     std::string_view value(std::size_t item) const
     {
         const ItemPlace& p = source_.places[item];
@@ -70,5 +70,6 @@ int controlCodeAt(std::string_view text, std::size_t i);
 std::string codePointName(int cp);
 
 // A text as a finding shows it, on one line: control characters, line ends
-// and tabs written as [U+XXXX].
-std::string shown(std::string_view text);
+// and tabs written as [U+XXXX], and cut short with "..." past `most`
+// characters (a level set may hold a name of any length).
+std::string shown(std::string_view text, int most = 60);

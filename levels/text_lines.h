@@ -19,8 +19,14 @@ public:
 
     // The line and column of the character that starts at byte `offset`.
     TextPosition at(std::size_t offset) const;
+    int lineAt(std::size_t offset) const;
 
 private:
+    // UTF-8 continuation bytes before `offset`.
+    std::size_t continuationsBefore(std::size_t offset) const;
+
+    static constexpr std::size_t kBlock = 4096;
     std::string_view text_;
-    std::vector<std::size_t> starts_;  // byte offset of each line's first character
+    std::vector<std::size_t> starts_;       // byte offset of each line's first character
+    std::vector<std::size_t> blockCounts_;  // continuation bytes before each block of kBlock bytes
 };

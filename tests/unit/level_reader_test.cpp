@@ -80,6 +80,16 @@ TEST(TextPositions, LinesEndAtEveryKindOfLineEndAndColumnsCountCharacters)
         EXPECT_EQ(at.line, c.line) << c.offset;
         EXPECT_EQ(at.column, c.column) << c.offset;
     }
+
+    // A line of many thousand two-byte characters: columns still count them.
+    std::string wide = "a\n";
+    for (int k = 0; k < 5000; ++k) wide += "\xC3\xA9";
+    wide += "x";
+    const TextLines wideLines(wide);
+    EXPECT_EQ(wideLines.at(wide.size() - 1).column, 5001);
+    EXPECT_EQ(wideLines.at(2 + 2 * 2048).column, 2049);
+    EXPECT_EQ(wideLines.at(wide.size()).column, 5002);
+    EXPECT_EQ(wideLines.lineAt(wide.size()), 2);
 }
 
 TEST(ItemSyntax, CountsEveryItemButKeepsOnlyTheFirst)
