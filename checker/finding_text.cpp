@@ -57,10 +57,13 @@ std::string codePointName(int cp)
     return name;
 }
 
-std::string shown(std::string_view text)
+std::string shown(std::string_view text, int most)
 {
     std::string out;
+    int chars = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && chars++ == most) return out + "...";
         const int cp = controlCodeAt(text, i);
         if (cp < 0) {
             out += text[i];

@@ -1,12 +1,16 @@
-// libFuzzer target: the level-set reader on arbitrary bytes.
+// libFuzzer target: the level-set reader, and the checker that reads as it
+// does, on arbitrary bytes.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "checker/level_set_check.h"
 #include "levels/level_reader.h"
+#include "tests/fuzz/refusal_agreement.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -22,6 +26,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (read.numlevels < 1 || read.numlevels > 100) std::abort();
         if (read.items.size() != static_cast<std::size_t>(read.numlevels) * kItemsPerLevel) std::abort();
     }
+    // The checker refuses what the game refuses and says why; every finding
+    // lies in a level the game plays, on the board, and on a line of the file.
+    const FileCheck checked = checkLevelSetFile(path);
+    if (!checked.unreadable.empty() || !refusalDisagreement(read, checked.check).empty()) std::abort();
+    const auto lineEnds = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n') +
+                                           std::count(bytes.begin(), bytes.end(), '\r'));
+    for (const Finding& f : checked.check.findings) {
+        if (f.level < 0 || f.level > read.numlevels || f.row < -1 || f.row >= 15 || f.column < -1 || f.column >= 15)
+            std::abort();
+        if ((f.row >= 0) != f.layer.has_value() || (f.column >= 0 && f.row < 0)) std::abort();
+        if (f.line < 0 || f.line > lineEnds + 1 || (f.line == 0 && f.lineColumn != 0) || f.text.empty()) std::abort();
+    }
+
     // The scan never reports more items than it read text for.
     const std::string text = decodeLevelText(bytes);
     const ItemScan scan = scanItems(text, 64);

@@ -11,6 +11,7 @@
 #include "checker/level_set_check.h"
 #include "levels/level_reader.h"
 #include "test_game.h"
+#include "tests/fuzz/refusal_agreement.h"
 
 namespace {
 
@@ -25,6 +26,14 @@ constexpr auto O = Layer::Object;
 TestLevel good(const std::string& name = "Good")
 {
     return TestLevel{"Read me", name, {{16, "21", "16"}, {17, "30", "00"}, {28, "21", "17"}}};
+}
+
+// The good level with some cells changed.
+std::string goodWith(const std::string& name, std::initializer_list<TestLevel::Cell> cells)
+{
+    TestLevel level = good(name);
+    level.cells.insert(level.cells.end(), cells);
+    return level.record();
 }
 
 // `record` with the row at file line `line` (2..31) replaced.
@@ -76,17 +85,16 @@ std::vector<CheckCase> cases()
          {{E, 1, O, 14, -1, 31, 1, "32 characters, not 30: the game ignores those after the 30th"}}},
         {"a row with a character outside ASCII", withRow(level, 4, "2\xC3\xA9" + repeat("21", 14)),
          {{E, 1, F, 2, 0, 4, 1, "\"2\xC3\xA9\" is not a tile code"}}},
-        {"no character", TestLevel{"Read me", "Lost", {{17, "30", "00"}, {28, "21", "17"}}}.record(),
+        {"no character", goodWith("Lost", {{16, "21", "00"}}),
          {{E, 1, {}, -1, -1, 1, 12, "no character"}}},
-        {"no exit and no credits token", TestLevel{"Read me", "Stuck", {{16, "21", "16"}, {17, "30", "00"}}}.record(),
+        {"no exit and no credits token", goodWith("Stuck", {{28, "21", "00"}}),
          {{W, 1, {}, -1, -1, 1, 12, "no exit \"17\" and no credits token \"45\""}}},
         {"a credits token as the only way out",
-         TestLevel{"Read me", "End", {{16, "21", "16"}, {17, "30", "00"}, {28, "45", "00"}}}.record(), {}},
+         goodWith("End", {{28, "45", "00"}}), {}},
         {"a credits token outside the game's own set",
-         TestLevel{"Read me", "End", {{16, "21", "16"}, {17, "30", "00"}, {28, "45", "00"}}}.record(),
-         {{N, 1, F, 1, 13, 3, 27, "only the game's own set"}}, "/levels/mine.txt"},
+         goodWith("End", {{28, "45", "00"}}), {{N, 1, F, 1, 13, 3, 27, "only the game's own set"}}, "/levels/mine.txt"},
         {"a credits token before the last level of the game's own set",
-         TestLevel{"Read me", "End", {{16, "21", "16"}, {17, "30", "00"}, {28, "45", "17"}}}.record() + good().record(),
+         goodWith("End", {{28, "45", "17"}}) + good().record(),
          {{N, 1, F, 1, 13, 3, 27, "ends the game before the last level"}}, "/levels/Brimvale.txt"},
         {"an unclosed quote", level + "\"never closed,\r\nstill open", {{E, 0, {}, -1, -1, 32, 1, "never closed"}}},
         {"no whole level", "\"Read me\",\"Half\"\r\n2121\r\n", {{E, 0, {}, -1, -1, 0, 0, "3 items and no whole level"}}},
@@ -110,28 +118,31 @@ std::vector<CheckCase> cases()
         {"an empty name", good("").record(), {{W, 1, {}, -1, -1, 1, 12, "no name"}}},
         {"a name that ends with a space", good("Gap ").record(), {{N, 1, {}, -1, -1, 1, 12, "ends with a space"}}},
         {"a message with no message square",
-         TestLevel{"Read me", "Mute", {{16, "21", "16"}, {28, "21", "17"}}}.record(),
+         goodWith("Mute", {{17, "21", "00"}}),
          {{W, 1, {}, -1, -1, 1, 2, "the level message can never be read"}}},
         {"a message square with no message",
-         TestLevel{"", "Blank", {{16, "21", "16"}, {17, "30", "00"}, {28, "21", "17"}}}.record(),
+         [] {
+             TestLevel blank = good("Blank");
+             blank.msg.clear();
+             return blank.record();
+         }(),
          {{W, 1, F, 1, 2, 3, 5, "shows an empty message"}}},
         {"a wall on both layers",
-         TestLevel{"Read me", "Walls", {{16, "21", "16"}, {17, "30", "00"}, {28, "21", "17"}, {40, "11", "11"}, {41, "11", "11"}}}
-             .record(),
+         goodWith("Walls", {{40, "11", "11"}, {41, "11", "11"}}),
          {{N, 1, F, 2, 10, 4, 21, "\"11\" Stone Wall is an object tile, here on the floor layer (2 cells; this is the first)"}}},
         {"a floor on the object layer",
-         TestLevel{"Read me", "Ice", {{16, "21", "16"}, {17, "30", "00"}, {28, "21", "17"}, {50, "21", "44"}}}.record(),
+         goodWith("Ice", {{50, "21", "44"}}),
          {{N, 1, O, 3, 5, 20, 11, "\"44\" Icy Floor is a floor tile, here on the object layer"}}},
         {"a pipe on the floor layer",
-         TestLevel{"Read me", "Pipe", {{16, "21", "16"}, {17, "30", "00"}, {28, "21", "17"}, {50, "48", "00"}}}.record(),
+         goodWith("Pipe", {{50, "48", "00"}}),
          {{N, 1, F, 3, 5, 5, 11, "\"48\" Horizontal Pipe is an object tile, here on the floor layer"}}},
         {"a floor of 00",
-         TestLevel{"Read me", "Hole", {{16, "21", "16"}, {17, "30", "00"}, {28, "21", "17"}, {50, "00", "00"}}}.record(),
+         goodWith("Hole", {{50, "00", "00"}}),
          {{W, 1, F, 3, 5, 5, 11, "\"00\" is no floor tile"}}},
         {"two characters",
-         TestLevel{"Read me", "Twins", {{16, "21", "16"}, {17, "30", "00"}, {28, "21", "17"}, {50, "21", "18"}}}.record(),
+         goodWith("Twins", {{50, "21", "18"}}),
          {{N, 1, O, 1, 1, 18, 3, "2 characters on the board"}}},
-        {"a character that has left its start", TestLevel{"Read me", "Off", {{17, "30", "18"}, {28, "21", "17"}}}.record(),
+        {"a character that has left its start", goodWith("Off", {{16, "21", "00"}, {17, "30", "18"}}),
          {{N, 1, O, 1, 2, 18, 5, "begins as \"18\""}}},
         {"text after a closing quote", "\"Read me\" and more," + level.substr(level.find(',') + 1),
          {{W, 1, {}, -1, -1, 1, 10, "the game ignores \" and more\" after the closing quote"}}},
@@ -186,6 +197,8 @@ TEST(LevelSetCheck, FindingsReadAsCompilersWriteThem)
     named.line = 33;
     named.text = "t";
     EXPECT_EQ(formatFinding("x.txt", named), "x.txt:33: error: level 2 \"Two[U+000D][U+000A]Lines\": t");
+    named.levelName = std::string(59, 'n') + "\xC3\xA9\xC3\xA9";
+    EXPECT_EQ(levelPlace(named), "level 2 \"" + std::string(59, 'n') + "\xC3\xA9...\"");
 }
 
 TEST(LevelSetCheck, FilesThatCannotBeReadAreNamedSo)
@@ -225,18 +238,8 @@ TEST(LevelSetCheck, RefusesWhatTheGameRefuses)
     std::set<Problem> seen;
     for (const auto& [what, bytes] : files) {
         const LevelSetRead read = readLevelSetBytes(bytes);
-        const LevelSetCheck check = checkLevelSet(bytes, what);
-        const bool notALevelSet = read.problem == Problem::NotText || read.problem == Problem::NoBoard;
-        bool saysWhy = false;
-        for (const Finding& f : check.findings) {
-            if (f.severity != Severity::Error || f.level != 0) continue;
-            if (notALevelSet) saysWhy = saysWhy || f.text == "the file is not a Brimvale level set: " + notALevelSetReason(read.problem);
-            else saysWhy = saysWhy || f.text.find("refuses") != std::string::npos;
-        }
+        EXPECT_EQ(refusalDisagreement(read, checkLevelSet(bytes, what)), "") << what;
         seen.insert(read.problem);
-        EXPECT_EQ(check.levels, read.numlevels) << what;
-        EXPECT_EQ(check.levels == 0, read.problem != Problem::None) << what;
-        EXPECT_EQ(saysWhy, read.problem != Problem::None) << what;
     }
     // Among them, files of every kind the game refuses for their content.
     EXPECT_EQ(seen, (std::set<Problem>{Problem::None, Problem::NotText, Problem::UnclosedQuote, Problem::NoWholeLevel,

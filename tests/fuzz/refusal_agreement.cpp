@@ -1,0 +1,20 @@
+#include "tests/fuzz/refusal_agreement.h"
+
+std::string refusalDisagreement(const LevelSetRead& read, const LevelSetCheck& check)
+{
+    using Problem = LevelSetRead::Problem;
+    if (check.levels != read.numlevels)
+        return "the checker counts " + std::to_string(check.levels) + " levels, the game " +
+               std::to_string(read.numlevels);
+    const bool notALevelSet = read.problem == Problem::NotText || read.problem == Problem::NoBoard;
+    const std::string why = notALevelSet ? "the file is not a Brimvale level set: " + notALevelSetReason(read.problem) : "";
+    bool saysWhy = false;
+    for (const Finding& f : check.findings) {
+        if (f.severity != Severity::Error || f.level != 0) continue;
+        saysWhy = saysWhy || (notALevelSet ? f.text == why : f.text.find("refuses") != std::string::npos);
+    }
+    if (saysWhy != (read.problem != Problem::None))
+        return read.problem == Problem::None ? "the checker says the game refuses a file it plays"
+                                             : "the game refuses the file but no error of the checker says why";
+    return {};
+}
