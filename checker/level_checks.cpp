@@ -107,6 +107,8 @@ private:
     {
         const std::size_t k = 2 + static_cast<std::size_t>(layer) * kSide + static_cast<std::size_t>(row);
         const std::string_view v = cx_.value(base_ + k);
+        const std::size_t at = offset(k);
+        if (seePlainRow(layer, row, v, at)) return;
         // Where each of the first 31 characters starts, as the game counts them.
         std::array<std::size_t, 2 * kSide + 1> starts{};
         int chars = 0;
@@ -115,20 +117,43 @@ private:
             if (chars < 2 * kSide + 1) starts[static_cast<std::size_t>(chars)] = i;
             ++chars;
         }
-        const std::size_t at = offset(k);
         if (chars != 2 * kSide) add(Severity::Error, rowLengthText(chars), k, at);
         for (int col = 0; col < kSide && 2 * col + 2 <= chars; ++col) {
             const std::size_t from = starts[static_cast<std::size_t>(2 * col)];
             const std::size_t to = 2 * col + 2 < chars ? starts[static_cast<std::size_t>(2 * col + 2)] : v.size();
-            const std::string_view text = v.substr(from, to - from);
-            const Code code = Code::fromText(text);
-            if (!code.isTwoDigit()) {
-                Finding& f = add(Severity::Error, "\"" + shown(text) + "\" is not a tile code", k, at + from);
-                f.column = col;
-                continue;
-            }
-            seen_[static_cast<int>(layer)][static_cast<std::size_t>(code.value())].see(row, col, at + from);
+            seeCode(layer, row, col, v.substr(from, to - from), at + from);
         }
+    }
+
+    // A row of 30 digits, what nearly every row of a level set is, read in
+    // one pass; false (and nothing seen) for any other row.
+    bool seePlainRow(Layer layer, int row, std::string_view v, std::size_t at)
+    {
+        if (v.size() != 2 * kSide) return false;
+        std::array<int, kSide> values;
+        for (int col = 0; col < kSide; ++col) {
+            const unsigned tens = static_cast<unsigned char>(v[2 * col]) - '0';
+            const unsigned ones = static_cast<unsigned char>(v[2 * col + 1]) - '0';
+            if (tens > 9 || ones > 9) return false;
+            values[static_cast<std::size_t>(col)] = static_cast<int>(tens * 10 + ones);
+        }
+        auto& seen = seen_[static_cast<std::size_t>(layer)];
+        for (int col = 0; col < kSide; ++col)
+            seen[static_cast<std::size_t>(values[static_cast<std::size_t>(col)])].see(row, col, at + 2 * col);
+        return true;
+    }
+
+    // The code of one cell: a tile code, or an error.
+    void seeCode(Layer layer, int row, int col, std::string_view text, std::size_t at)
+    {
+        const Code code = Code::fromText(text);
+        if (!code.isTwoDigit()) {
+            Finding& f = add(Severity::Error, "\"" + shown(text) + "\" is not a tile code",
+                             2 + static_cast<std::size_t>(layer) * kSide + static_cast<std::size_t>(row), at);
+            f.column = col;
+            return;
+        }
+        seen_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(code.value())].see(row, col, at);
     }
 
     static std::string rowLengthText(int chars)
@@ -196,9 +221,10 @@ private:
                       Layer::Floor, floor(0));
         for (int layer = 0; layer < 2; ++layer)
             for (int v = 1; v <= 99; ++v) {
-                const Spot& spot = seen_[layer][static_cast<std::size_t>(v)];
+                const Spot& spot = seen_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(v)];
+                if (spot.count == 0) continue;
                 const TileInfo& tile = *findTile(Code::of(v));
-                if (spot.count == 0 || static_cast<int>(tile.layer) == layer) continue;
+                if (static_cast<int>(tile.layer) == layer) continue;
                 addAtCell(Severity::Note,
                           "\"" + tile.code.text() + "\" " + std::string(plainName(tile.name)) + " is " +
                               (tile.layer == Layer::Floor ? "a floor" : "an object") + " tile, here on the " +

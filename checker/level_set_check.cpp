@@ -1,6 +1,8 @@
 #include "checker/level_set_check.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "checker/check_context.h"
 #include "checker/level_checks.h"
@@ -32,6 +34,19 @@ void CheckContext::placeInLevel(Finding& f, std::size_t item) const
 
 namespace {
 
+// Eight printable ASCII bytes (0x20..0x7E), tested at once: a level set
+// holds little else between its line ends.
+bool eightPrintable(std::string_view eight)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    std::uint64_t w;
+    std::memcpy(&w, eight.data(), sizeof w);
+    const std::uint64_t del = w ^ (0x7F * ones);
+    const bool below20 = ((w - 0x20 * ones) & ~w & highs) != 0;
+    const bool isDel = ((del - ones) & ~del & highs) != 0;
+    return (w & highs) == 0 && !below20 && !isDel;
+}
+
 // One error for each line that holds control characters, at the first.
 void checkControlCharacters(CheckContext& cx, std::vector<Finding>& out)
 {
@@ -43,6 +58,10 @@ void checkControlCharacters(CheckContext& cx, std::vector<Finding>& out)
         if (more > 0) out[current].text += " (and " + std::to_string(more) + " more on this line)";
     };
     for (std::size_t i = 0; i < t.size(); ++i) {
+        if (i + 8 <= t.size() && eightPrintable(t.substr(i, 8))) {
+            i += 7;
+            continue;
+        }
         const int cp = controlCodeAt(t, i);
         if (cp < 0 || cp == '\t' || cp == '\r' || cp == '\n') continue;
         const int line = cx.lineOf(i);

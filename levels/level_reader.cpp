@@ -55,24 +55,11 @@ constexpr std::uint16_t kCp1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-bool isSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
-
-// Not one row of the whole levels begins with 30 digits: nothing is a board.
-bool holdsNoBoard(const std::vector<std::string>& items, int numlevels)
+// Digits, the bulk of a level set, are told apart by the first compare.
+bool isSeparator(char c)
 {
-    for (int level = 0; level < numlevels; ++level) {
-        const std::size_t first = static_cast<std::size_t>(level) * kItemsPerLevel + 2;
-        for (std::size_t item = first; item < first + 2 * kSide; ++item) {
-            const std::string& row = items[item];
-            if (row.size() >= 2 * kSide &&
-                std::all_of(row.begin(), row.begin() + 2 * kSide, [](char c) { return c >= '0' && c <= '9'; }))
-                return false;
-        }
-    }
-    return true;
+    return static_cast<unsigned char>(c) <= ',' && (c == ',' || c == '\r' || c == '\n');
 }
-
-}  // namespace
 
 bool isValidUtf8(std::string_view s)
 {
@@ -93,9 +80,28 @@ bool isValidUtf8(std::string_view s)
     return true;
 }
 
-std::string decodeLevelText(std::string_view bytes)
+// Not one row of the whole levels begins with 30 digits: nothing is a board.
+bool holdsNoBoard(const std::vector<std::string>& items, int numlevels)
 {
-    if (isValidUtf8(bytes)) {
+    for (int level = 0; level < numlevels; ++level) {
+        const std::size_t first = static_cast<std::size_t>(level) * kItemsPerLevel + 2;
+        for (std::size_t item = first; item < first + 2 * kSide; ++item) {
+            const std::string& row = items[item];
+            if (row.size() >= 2 * kSide &&
+                std::all_of(row.begin(), row.begin() + 2 * kSide, [](char c) { return c >= '0' && c <= '9'; }))
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string decodeLevelText(std::string_view bytes, bool* windows1252)
+{
+    const bool utf8 = isValidUtf8(bytes);
+    if (windows1252) *windows1252 = !utf8;
+    if (utf8) {
         if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
         return std::string(bytes);
     }
@@ -191,11 +197,8 @@ LevelSetRead readLevelSetBytes(std::string_view bytes, LevelSetSource* source)
         read.problem = Problem::NotText;
         return read;
     }
-    std::string decoded = decodeLevelText(bytes);
-    if (source) {
-        source->text = std::move(decoded);
-        source->windows1252 = !isValidUtf8(bytes);
-    }
+    std::string decoded = decodeLevelText(bytes, source ? &source->windows1252 : nullptr);
+    if (source) source->text = std::move(decoded);
     const std::string_view text = source ? source->text : decoded;
 
     // A tool is also told where the first item past the hundredth level lies.

@@ -10,9 +10,10 @@
 // Items 1..32 of a level: message, name, 15 floor rows, 15 object rows.
 constexpr int kItemsPerLevel = 32;
 
-// A file that is valid UTF-8 is read as UTF-8, any other as Windows-1252;
-// either way the result is UTF-8. A leading UTF-8 byte-order mark is dropped.
-std::string decodeLevelText(std::string_view bytes);
+// A file that is valid UTF-8 is read as UTF-8, any other as Windows-1252
+// (`windows1252`, when given, tells which); either way the result is UTF-8.
+// A leading UTF-8 byte-order mark is dropped.
+std::string decodeLevelText(std::string_view bytes, bool* windows1252 = nullptr);
 
 struct ItemScan {
     std::int64_t count = 0;          // every item of the text
@@ -68,9 +69,6 @@ FileBytes readFileBytes(const std::string& path);
 LevelSetRead readLevelSetBytes(std::string_view bytes, LevelSetSource* source = nullptr);
 
 LevelSetRead readLevelSet(const std::string& path);
-
-// True when the bytes are valid UTF-8 (and so are read as UTF-8).
-bool isValidUtf8(std::string_view bytes);
 
 // Why a file is not a level set, in a few plain words: "it holds ...".
 std::string notALevelSetReason(LevelSetRead::Problem problem);

@@ -6,20 +6,28 @@ namespace {
 
 bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
+std::size_t continuations(std::string_view s)
+{
+    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), isContinuation));
+}
+
 }  // namespace
 
 TextLines::TextLines(std::string_view text) : text_(text)
 {
     starts_.push_back(0);
-    std::size_t continuations = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        // Counted by blocks, so that a column is found without reading its
-        // whole line again: a file may be one line of megabytes.
-        if (i % kBlock == 0) blockCounts_.push_back(continuations);
-        if (i == text.size()) break;
-        continuations += isContinuation(text[i]);
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
-            starts_.push_back(i + 1);
+    // The next CR and the next LF, each found by a fast search.
+    std::size_t cr = text.find('\r'), lf = text.find('\n');
+    while (cr != std::string_view::npos || lf != std::string_view::npos) {
+        if (cr < lf) {
+            const bool crlf = lf == cr + 1;
+            starts_.push_back(cr + (crlf ? 2 : 1));
+            if (crlf) lf = text.find('\n', lf + 1);
+            cr = text.find('\r', cr + 1);
+        } else {
+            starts_.push_back(lf + 1);
+            lf = text.find('\n', lf + 1);
+        }
     }
 }
 
@@ -30,18 +38,23 @@ int TextLines::lineAt(std::size_t offset) const
 
 std::size_t TextLines::continuationsBefore(std::size_t offset) const
 {
-    offset = std::min(offset, text_.size());
+    if (blockCounts_.empty()) {
+        std::size_t count = 0;
+        for (std::size_t block = 0; block <= text_.size(); block += kBlock) {
+            blockCounts_.push_back(count);
+            count += continuations(text_.substr(block, kBlock));
+        }
+    }
     const std::size_t block = offset / kBlock;
-    const std::string_view rest = text_.substr(block * kBlock, offset - block * kBlock);
-    return blockCounts_[block] + static_cast<std::size_t>(std::count_if(rest.begin(), rest.end(), isContinuation));
+    return blockCounts_[block] + continuations(text_.substr(block * kBlock, offset - block * kBlock));
 }
 
 TextPosition TextLines::at(std::size_t offset) const
 {
+    offset = std::min(offset, text_.size());
     const int line = lineAt(offset);
     const std::size_t start = starts_[static_cast<std::size_t>(line - 1)];
-    offset = std::min(offset, text_.size());
-    const std::size_t bytes = offset - start;
-    const std::size_t extra = continuationsBefore(offset) - continuationsBefore(start);
-    return {line, static_cast<int>(bytes - extra) + 1};
+    const std::size_t extra = offset - start <= kBlock ? continuations(text_.substr(start, offset - start))
+                                                       : continuationsBefore(offset) - continuationsBefore(start);
+    return {line, static_cast<int>(offset - start - extra) + 1};
 }

@@ -22,11 +22,14 @@ public:
     int lineAt(std::size_t offset) const;
 
 private:
-    // UTF-8 continuation bytes before `offset`.
+    // UTF-8 continuation bytes before `offset`, by blocks.
     std::size_t continuationsBefore(std::size_t offset) const;
 
     static constexpr std::size_t kBlock = 4096;
     std::string_view text_;
-    std::vector<std::size_t> starts_;       // byte offset of each line's first character
-    std::vector<std::size_t> blockCounts_;  // continuation bytes before each block of kBlock bytes
+    std::vector<std::size_t> starts_;  // byte offset of each line's first character
+    // Continuation bytes before each block of kBlock bytes: counted when a
+    // column past kBlock bytes into a line is first asked for (a file may be
+    // one line of megabytes), so that no column rereads a whole line.
+    mutable std::vector<std::size_t> blockCounts_;
 };
