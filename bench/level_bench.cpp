@@ -1,5 +1,6 @@
 // Reading a level set and loading a level from the set in memory, the game
-// logic's part only: behind a view that draws nothing.
+// logic's part only: behind a view that draws nothing. And checking a set as
+// brimvale-check does.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include "bench_support.h"
+#include "checker/level_set_check.h"
 #include "levels/level_load.h"
 
 namespace {
@@ -53,23 +55,41 @@ void writeLevelSet(const std::filesystem::path& path, int count)
     }
 }
 
+// A set of 100 levels in a scratch file, removed afterwards.
+struct HundredLevelFile {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("brimvale-bench-" + std::to_string(getpid()) + ".txt");
+    HundredLevelFile() { writeLevelSet(path, 100); }
+    ~HundredLevelFile() { std::filesystem::remove(path); }
+};
+
 // Open...: the file dialog answers, the set is read in both passes and kept,
 // and its first level is loaded.
 void BM_ReadHundredLevelFile(benchmark::State& state)
 {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("brimvale-bench-" + std::to_string(getpid()) + ".txt");
-    writeLevelSet(path, 100);
+    const HundredLevelFile file;
     BenchView view;
     SequenceRandom random;
     GameState g(view, random);
     for (auto _ : state) {
-        loadLevelSet(g, view, path.string());
+        loadLevelSet(g, view, file.path.string());
         benchmark::DoNotOptimize(g.numlevels);
     }
     if (g.numlevels != 100) state.SkipWithError("the generated set did not read as 100 levels");
-    std::filesystem::remove(path);
 }
 BENCHMARK(BM_ReadHundredLevelFile)->Unit(benchmark::kMicrosecond);
+
+// brimvale-check on one file: read, checked level by level, findings listed.
+void BM_CheckHundredLevelFile(benchmark::State& state)
+{
+    const HundredLevelFile file;
+    FileCheck checked;
+    for (auto _ : state) {
+        checked = checkLevelSetFile(file.path.string());
+        benchmark::DoNotOptimize(checked.check.findings.data());
+    }
+    if (checked.check.levels != 100) state.SkipWithError("the generated set did not check as 100 levels");
+}
+BENCHMARK(BM_CheckHundredLevelFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
