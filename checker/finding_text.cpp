@@ -18,7 +18,8 @@ std::string levelPlace(const Finding& f)
 {
     if (f.level == 0) return {};
     std::string place = "level " + std::to_string(f.level) + " \"" + shown(f.levelName) + "\"";
-    if (f.layer) place += std::string(", ") + (*f.layer == Layer::Floor ? "floor" : "object") + " row " + std::to_string(f.row);
+    if (f.layer)
+        place += std::string(", ") + (*f.layer == Layer::Floor ? "floor" : "object") + " row " + std::to_string(f.row);
     if (f.column >= 0) place += ", column " + std::to_string(f.column);
     return place;
 }

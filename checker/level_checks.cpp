@@ -7,6 +7,7 @@
 #include "levels/game_state.h"
 #include "levels/level_flow.h"
 #include "levels/tile_catalogue.h"
+#include "levels/tiles.h"
 
 namespace {
 
@@ -41,7 +42,10 @@ std::string inCells(const Spot& spot)
 
 class LevelCheck {
 public:
-    LevelCheck(CheckContext& cx, int level) : cx_(cx), level_(level), base_(static_cast<std::size_t>(level - 1) * kItemsPerLevel) {}
+    LevelCheck(CheckContext& cx, int level)
+        : cx_(cx), level_(level), base_(static_cast<std::size_t>(level - 1) * kItemsPerLevel)
+    {
+    }
 
     void run(const std::string& path, std::unordered_map<std::string_view, int>& firstWithName)
     {
@@ -69,7 +73,8 @@ private:
     Finding& addForLevel(Severity severity, std::string text) { return add(severity, std::move(text), 1, offset(1)); }
     Finding& addAtCell(Severity severity, std::string text, Layer layer, const Spot& spot)
     {
-        Finding& f = add(severity, std::move(text), 2 + static_cast<std::size_t>(layer) * kSide + spot.row, spot.offset);
+        const std::size_t row = 2 + static_cast<std::size_t>(layer) * kSide + static_cast<std::size_t>(spot.row);
+        Finding& f = add(severity, std::move(text), row, spot.offset);
         f.column = spot.column;
         return f;
     }
@@ -90,7 +95,8 @@ private:
     {
         const std::string& name = item(1);
         if (name.empty()) {
-            addForLevel(Severity::Warning, "the level has no name: its caption is blank and only an empty password leads to it");
+            addForLevel(Severity::Warning,
+                        "the level has no name: its caption is blank and only an empty password leads to it");
             return;
         }
         const auto [first, isNew] = firstWithName.emplace(name, level_);
@@ -165,46 +171,51 @@ private:
         return has + ": columns " + std::to_string(first) + " to 14 are incomplete";
     }
 
-    const Spot& floor(int v) const { return seen_[0][static_cast<std::size_t>(v)]; }
-    const Spot& object(int v) const { return seen_[1][static_cast<std::size_t>(v)]; }
+    const Spot& floor(Code c) const { return seen_[0][static_cast<std::size_t>(c.value())]; }
+    const Spot& object(Code c) const { return seen_[1][static_cast<std::size_t>(c.value())]; }
 
     void checkCharacter()
     {
-        const int starts = object(16).count, others = object(18).count + object(99).count;
-        if (starts + others == 0) {
+        const Spot& start = object(tile::Start);
+        const Spot& stepped = object(tile::Character);
+        const Spot& shielded = object(tile::ShieldedCharacter);
+        const int characters = start.count + stepped.count + shielded.count;
+        if (characters == 0) {
             addForLevel(Severity::Error, "no character: the object layer holds no start \"16\" (nor \"18\" or \"99\"), "
                                          "so the arrow keys move nothing");
             return;
         }
-        const Spot& first = starts > 0 ? object(16) : object(18).count > 0 ? object(18) : object(99);
-        if (starts + others > 1)
+        const Spot& first = start.count > 0 ? start : stepped.count > 0 ? stepped : shielded;
+        if (characters > 1)
             addAtCell(Severity::Note,
-                      std::to_string(starts + others) + " characters on the board: every arrow key moves each of them",
+                      std::to_string(characters) + " characters on the board: every arrow key moves each of them",
                       Layer::Object, first);
-        else if (starts == 0)
+        else if (start.count == 0)
             addAtCell(Severity::Note,
-                      std::string("the character begins as \"") + (object(18).count ? "18" : "99") +
+                      "the character begins as \"" +
+                          (stepped.count ? tile::Character : tile::ShieldedCharacter).text() +
                           "\", not on a start square \"16\"",
                       Layer::Object, first);
     }
 
     void checkWayOut(const std::string& path)
     {
-        if (object(17).count == 0 && floor(45).count == 0)
+        if (object(tile::Exit).count == 0 && floor(tile::CreditsToken).count == 0)
             addForLevel(Severity::Warning, "no exit \"17\" and no credits token \"45\": the level cannot be won");
-        if (floor(45).count == 0 || path.empty()) return;
+        const Spot& token = floor(tile::CreditsToken);
+        if (token.count == 0 || path.empty()) return;
         if (!isOwnLevelSet(path))
             addAtCell(Severity::Note,
                       "the credits token \"45\" does nothing here: only the game's own set, a file named "
                       "\"Brimvale.txt\", has credits",
-                      Layer::Floor, floor(45));
+                      Layer::Floor, token);
         else if (level_ != cx_.read().numlevels)
-            addAtCell(Severity::Note, "the credits token ends the game before the last level", Layer::Floor, floor(45));
+            addAtCell(Severity::Note, "the credits token ends the game before the last level", Layer::Floor, token);
     }
 
     void checkMessage()
     {
-        const Spot& squares = floor(30);
+        const Spot& squares = floor(tile::MessageSquare);
         if (!item(0).empty() && squares.count == 0)
             add(Severity::Warning, "the level message can never be read: the floor has no message square \"30\"", 0,
                 offset(0));
@@ -215,10 +226,12 @@ private:
 
     void checkFloorsAndLayers()
     {
-        if (floor(0).count > 0)
+        const Spot& noFloor = floor(tile::None);
+        if (noFloor.count > 0)
             addAtCell(Severity::Warning,
-                      "\"00\" is no floor tile: the cell shows black wherever no object stands on it" + inCells(floor(0)),
-                      Layer::Floor, floor(0));
+                      "\"00\" is no floor tile: the cell shows black wherever no object stands on it" +
+                          inCells(noFloor),
+                      Layer::Floor, noFloor);
         for (int layer = 0; layer < 2; ++layer)
             for (int v = 1; v <= 99; ++v) {
                 const Spot& spot = seen_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(v)];

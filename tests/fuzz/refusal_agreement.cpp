@@ -7,7 +7,8 @@ std::string refusalDisagreement(const LevelSetRead& read, const LevelSetCheck& c
         return "the checker counts " + std::to_string(check.levels) + " levels, the game " +
                std::to_string(read.numlevels);
     const bool notALevelSet = read.problem == Problem::NotText || read.problem == Problem::NoBoard;
-    const std::string why = notALevelSet ? "the file is not a Brimvale level set: " + notALevelSetReason(read.problem) : "";
+    const std::string why =
+        notALevelSet ? "the file is not a Brimvale level set: " + notALevelSetReason(read.problem) : "";
     bool saysWhy = false;
     for (const Finding& f : check.findings) {
         if (f.severity != Severity::Error || f.level != 0) continue;

@@ -25,14 +25,17 @@ constexpr auto O = Layer::Object;
 // beside it, the exit at row 1 column 13.
 TestLevel good(const std::string& name = "Good")
 {
-    return TestLevel{"Read me", name, {{16, "21", "16"}, {17, "30", "00"}, {28, "21", "17"}}};
+    return TestLevel{"Read me", name, {{16, "16"}, {28, "17"}}, {{17, "30"}}};
 }
 
-// The good level with some cells changed.
-std::string goodWith(const std::string& name, std::initializer_list<TestLevel::Cell> cells)
+using Codes = std::vector<std::pair<int, std::string>>;  // cell -> code
+
+// The good level with some objects and floors changed.
+std::string goodWith(const std::string& name, const Codes& objects, const Codes& floors = {})
 {
     TestLevel level = good(name);
-    level.cells.insert(level.cells.end(), cells);
+    level.objects.insert(level.objects.end(), objects.begin(), objects.end());
+    level.floors.insert(level.floors.end(), floors.begin(), floors.end());
     return level.record();
 }
 
@@ -85,19 +88,21 @@ std::vector<CheckCase> cases()
          {{E, 1, O, 14, -1, 31, 1, "32 characters, not 30: the game ignores those after the 30th"}}},
         {"a row with a character outside ASCII", withRow(level, 4, "2\xC3\xA9" + repeat("21", 14)),
          {{E, 1, F, 2, 0, 4, 1, "\"2\xC3\xA9\" is not a tile code"}}},
-        {"no character", goodWith("Lost", {{16, "21", "00"}}),
+        {"no character", goodWith("Lost", {{16, "00"}}),
          {{E, 1, {}, -1, -1, 1, 12, "no character"}}},
-        {"no exit and no credits token", goodWith("Stuck", {{28, "21", "00"}}),
+        {"no exit and no credits token", goodWith("Stuck", {{28, "00"}}),
          {{W, 1, {}, -1, -1, 1, 12, "no exit \"17\" and no credits token \"45\""}}},
         {"a credits token as the only way out",
-         goodWith("End", {{28, "45", "00"}}), {}},
+         goodWith("End", {{28, "00"}}, {{28, "45"}}), {}},
         {"a credits token outside the game's own set",
-         goodWith("End", {{28, "45", "00"}}), {{N, 1, F, 1, 13, 3, 27, "only the game's own set"}}, "/levels/mine.txt"},
+         goodWith("End", {{28, "00"}}, {{28, "45"}}), {{N, 1, F, 1, 13, 3, 27, "only the game's own set"}},
+         "/levels/mine.txt"},
         {"a credits token before the last level of the game's own set",
-         goodWith("End", {{28, "45", "17"}}) + good().record(),
+         goodWith("End", {}, {{28, "45"}}) + good().record(),
          {{N, 1, F, 1, 13, 3, 27, "ends the game before the last level"}}, "/levels/Brimvale.txt"},
         {"an unclosed quote", level + "\"never closed,\r\nstill open", {{E, 0, {}, -1, -1, 32, 1, "never closed"}}},
-        {"no whole level", "\"Read me\",\"Half\"\r\n2121\r\n", {{E, 0, {}, -1, -1, 0, 0, "3 items and no whole level"}}},
+        {"no whole level", "\"Read me\",\"Half\"\r\n2121\r\n",
+         {{E, 0, {}, -1, -1, 0, 0, "3 items and no whole level"}}},
         {"items left over", level + "\"more\",\"x\"\r\n",
          {{E, 0, {}, -1, -1, 32, 2, "2 items left over after level 1 (a level takes 32)"}}},
         {"a blank line at the end", level + "\r\n", {{N, 0, {}, -1, -1, 32, 1, "1 item with nothing in it"}}},
@@ -108,7 +113,8 @@ std::vector<CheckCase> cases()
              return s;
          }(),
          {{E, 0, {}, -1, -1, 3101, 2, "the file holds 101 levels; the game plays the first 100 and drops level 101"}}},
-        {"a NUL byte", level + std::string("\"a\0b\"", 5), {{E, 0, {}, -1, -1, 32, 3, "not a Brimvale level set: it holds NUL bytes"}}},
+        {"a NUL byte", level + std::string("\"a\0b\"", 5),
+         {{E, 0, {}, -1, -1, 32, 3, "not a Brimvale level set: it holds NUL bytes"}}},
         {"a control character in a name", good("Be\x07l\x07").record(),
          {{E, 1, {}, -1, -1, 1, 14, "the control character U+0007 is not text (and 1 more on this line)"}}},
         {"no row of 30 digits", "\"Read me\",\"Tiles\"\r\n" + repeat("0102\r\n", 30),
@@ -118,7 +124,7 @@ std::vector<CheckCase> cases()
         {"an empty name", good("").record(), {{W, 1, {}, -1, -1, 1, 12, "no name"}}},
         {"a name that ends with a space", good("Gap ").record(), {{N, 1, {}, -1, -1, 1, 12, "ends with a space"}}},
         {"a message with no message square",
-         goodWith("Mute", {{17, "21", "00"}}),
+         goodWith("Mute", {}, {{17, "21"}}),
          {{W, 1, {}, -1, -1, 1, 2, "the level message can never be read"}}},
         {"a message square with no message",
          [] {
@@ -128,21 +134,22 @@ std::vector<CheckCase> cases()
          }(),
          {{W, 1, F, 1, 2, 3, 5, "shows an empty message"}}},
         {"a wall on both layers",
-         goodWith("Walls", {{40, "11", "11"}, {41, "11", "11"}}),
-         {{N, 1, F, 2, 10, 4, 21, "\"11\" Stone Wall is an object tile, here on the floor layer (2 cells; this is the first)"}}},
+         goodWith("Walls", {{40, "11"}, {41, "11"}}, {{40, "11"}, {41, "11"}}),
+         {{N, 1, F, 2, 10, 4, 21,
+           "\"11\" Stone Wall is an object tile, here on the floor layer (2 cells; this is the first)"}}},
         {"a floor on the object layer",
-         goodWith("Ice", {{50, "21", "44"}}),
+         goodWith("Ice", {{50, "44"}}),
          {{N, 1, O, 3, 5, 20, 11, "\"44\" Icy Floor is a floor tile, here on the object layer"}}},
         {"a pipe on the floor layer",
-         goodWith("Pipe", {{50, "48", "00"}}),
+         goodWith("Pipe", {}, {{50, "48"}}),
          {{N, 1, F, 3, 5, 5, 11, "\"48\" Horizontal Pipe is an object tile, here on the floor layer"}}},
         {"a floor of 00",
-         goodWith("Hole", {{50, "00", "00"}}),
+         goodWith("Hole", {}, {{50, "00"}}),
          {{W, 1, F, 3, 5, 5, 11, "\"00\" is no floor tile"}}},
         {"two characters",
-         goodWith("Twins", {{50, "21", "18"}}),
+         goodWith("Twins", {{50, "18"}}),
          {{N, 1, O, 1, 1, 18, 3, "2 characters on the board"}}},
-        {"a character that has left its start", goodWith("Off", {{16, "21", "00"}, {17, "30", "18"}}),
+        {"a character that has left its start", goodWith("Off", {{16, "00"}, {17, "18"}}),
          {{N, 1, O, 1, 2, 18, 5, "begins as \"18\""}}},
         {"text after a closing quote", "\"Read me\" and more," + level.substr(level.find(',') + 1),
          {{W, 1, {}, -1, -1, 1, 10, "the game ignores \" and more\" after the closing quote"}}},

@@ -70,9 +70,10 @@ std::string fileText(const std::string& path)
 // Binary bytes in the name and every row but one: the game still plays it.
 std::string binaryLevel()
 {
-    std::string out = "\"msg\"\r\n\"" + std::string("Bin\x01\xFF") + "\"\r\n" + repeat("21", 15) + "\r\n";
-    for (int k = 1; k < 30; ++k) out += std::string("\xFE\x80" "7x") + std::string(40, '\x07') + "\r\n";
-    return out;
+    std::array<std::string, 30> rows;
+    rows.fill(std::string("\xFE\x80" "7x") + std::string(40, '\x07'));
+    rows[0] = repeat("21", 15);
+    return recordText("msg", "Bin\x01\xFF", rows);
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ TEST(MalformedFiles, EachGetsOneClearOutcome)
     const MalformedCase cases[] = {
         {"empty file", [] { return std::string(); }, refused(kNoWholeLevel)},
         {"unterminated quote", [] { return level("A") + "\"no end"; },
-         refused("The level set \"%F\" ends inside a quoted text: the double quote opened on line 33 is never "
+         refused("The level set \"%F\" ends inside a quoted text: the double quote opened on line 32 is never "
                  "closed. Please choose another file.")},
         {"no whole record", [] { return std::string("\"msg\",\"name\"\r\n212121\r\n"); }, refused(kNoWholeLevel)},
         {"10,000 empty lines", [] { return std::string(10000, '\n'); }, refused(kNoBoard)},
