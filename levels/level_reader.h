@@ -50,7 +50,7 @@ struct LevelSetSource {
     std::string text;            // the bytes decoded as the game decodes them
     bool windows1252 = false;    // they were not UTF-8
     std::int64_t itemCount = 0;  // every item of the text
-    std::vector<ItemPlace> places;  // the items kept: the whole levels, and one more
+    std::vector<ItemPlace> places;  // of the first 3201 items: the levels played, and what follows them
     std::size_t quoteOffset = 0;    // UnclosedQuote: where the quote opened
 };
 
