@@ -1,6 +1,7 @@
 #include "checker/level_checks.h"
 
 #include <array>
+#include <filesystem>
 #include <unordered_map>
 
 #include "checker/check_context.h"
@@ -204,7 +205,10 @@ private:
             addForLevel(Severity::Warning, "no exit \"17\" and no credits token \"45\": the level cannot be won");
         const Spot& token = floor(tile::CreditsToken);
         if (token.count == 0 || path.empty()) return;
-        if (!isOwnLevelSet(path))
+        // The game opens a set by its whole path: a bare "Brimvale.txt" is the own set too.
+        std::error_code ec;
+        const std::filesystem::path whole = std::filesystem::absolute(path, ec);
+        if (!isOwnLevelSet(ec ? path : whole.string()))
             addAtCell(Severity::Note,
                       "the credits token \"45\" does nothing here: only the game's own set, a file named "
                       "\"Brimvale.txt\", has credits",

@@ -100,6 +100,8 @@ std::vector<CheckCase> cases()
         {"a credits token before the last level of the game's own set",
          goodWith("End", {}, {{28, "45"}}) + good().record(),
          {{N, 1, F, 1, 13, 3, 27, "ends the game before the last level"}}, "/levels/Brimvale.txt"},
+        {"the game's own set named without its folder", goodWith("End", {{28, "00"}}, {{28, "45"}}), {},
+         "Brimvale.txt"},
         {"an unclosed quote", level + "\"never closed,\r\nstill open", {{E, 0, {}, -1, -1, 32, 1, "never closed"}}},
         {"no whole level", "\"Read me\",\"Half\"\r\n2121\r\n",
          {{E, 0, {}, -1, -1, 0, 0, "3 items and no whole level"}}},

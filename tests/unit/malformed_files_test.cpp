@@ -114,7 +114,9 @@ TEST(MalformedFiles, EachGetsOneClearOutcome)
         t.view.files.push_back(std::nullopt);  // cancel the dialog shown again after a refusal
         t.game.start();
         const GameState& g = t.g();
-        if (!c.outcome.message.empty()) EXPECT_TRUE(t.logged(messageLine(c.outcome.message, path))) << c.what;
+        if (!c.outcome.message.empty()) {
+            EXPECT_TRUE(t.logged(messageLine(c.outcome.message, path))) << c.what;
+        }
         if (c.outcome.levels == 0) {
             EXPECT_TRUE(g.ended) << c.what;
             EXPECT_EQ(g.numlevels, 0) << c.what;
