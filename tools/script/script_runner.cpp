@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "tools/script/decimal_number.h"
 #include "tools/script/script_error.h"
 #include "levels/view.h"
 
@@ -48,12 +49,10 @@ int countArgument(const std::string& rest)
 
 double drawArgument(const std::string& text)
 {
-    double x = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, x);
-    if (ec != std::errc() || ptr != end || !(x >= 0.0 && x < 1.0))
+    const std::optional<double> x = parseDecimal(text);
+    if (!x || !(*x >= 0.0 && *x < 1.0))
         throw ScriptError("bad random draw '" + text + "' (a decimal number with 0 <= X < 1)");
-    return x;
+    return *x;
 }
 
 // KEY=VALUE fields, where a value in double quotes may hold spaces and the

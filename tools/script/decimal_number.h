@@ -1,0 +1,13 @@
+// Reading a decimal number such as a random draw ("0.25", "-0", "5e-1")
+// the same way on every platform the script runner is built for.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// The whole of `text` as a double: an optional minus sign, digits with at
+// most one decimal point (at least one digit), and an optional exponent
+// ("e" or "E", an optional sign, digits). Nothing else is accepted: no
+// leading plus or space, no hexadecimal, no "inf" or "nan", and no value too
+// small or too large to be a double. Rounded to nearest.
+std::optional<double> parseDecimal(std::string_view text);
