@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "screens/credits_text.h"
 #include "screens/qt/picture_frame.h"
 #include "screens/qt/pictures.h"
 #include "screens/qt/window_setup.h"
@@ -15,35 +16,7 @@ constexpr int kLineWidth = 249;
 constexpr int kLineHeight = 25;
 constexpr int kThanksHeight = 100;
 
-// Headings stand on the even lines, each above the line that answers it; a
-// line is one row of text (the thanks line has room for four).
-const char* const kCreditTexts[CreditsWindow::kLines] = {
-    "",
-    "CREDITS:",
-    "Programming:",
-    "The Brimvale team",
-    "Graphic Design:",
-    "The Brimvale team",
-    "Credits Design:",
-    "The Brimvale team",
-    "Original Idea:",
-    "The Brimvale team",
-    "Distribution:",
-    "The Brimvale team",
-    "Special Thanks to:",
-    "Everyone who played these levels, and everyone who builds level sets of their own.",
-};
-
-const char* const kClosingParagraph =
-    "Thanks for playing Brimvale! Get a level-set editor, build level sets of your own "
-    "and send them in, so that other players can enjoy them too.";
-
 }  // namespace
-
-int CreditsWindow::startTop(int k)
-{
-    return 225 + kLineHeight * (k % 2) + 60 * (k / 2);
-}
 
 CreditsWindow::CreditsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -60,13 +33,13 @@ CreditsWindow::CreditsWindow(QWidget* parent)
 
     const QFont lineFont(QStringLiteral("Times New Roman"), 12, QFont::Bold);
     for (int k = 0; k < kLines; ++k) {
-        QLabel* line = new QLabel(QString::fromUtf8(kCreditTexts[k]), this);
+        QLabel* line = new QLabel(QString::fromUtf8(creditLine(k)), this);
         line->setObjectName(QStringLiteral("Credit%1").arg(k));
         line->setTextFormat(Qt::PlainText);
         line->setFont(lineFont);
         line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         line->setWordWrap(true);
-        line->setGeometry(0, startTop(k), kLineWidth, k == kLines - 1 ? kThanksHeight : kLineHeight);
+        line->setGeometry(0, creditLineStartTop(k), kLineWidth, k == kLines - 1 ? kThanksHeight : kLineHeight);
         line->raise();
         lines_[k] = line;
     }
@@ -97,13 +70,13 @@ CreditsWindow::CreditsWindow(QWidget* parent)
 
 void CreditsWindow::setRisen(int risen)
 {
-    for (int k = 0; k < kLines; ++k) lines_[k]->move(0, startTop(k) - risen);
+    for (int k = 0; k < kLines; ++k) lines_[k]->move(0, creditLineStartTop(k) - risen);
 }
 
 void CreditsWindow::finish()
 {
     logo_->hide();
-    banner_->setText(QString::fromUtf8(kClosingParagraph));
+    banner_->setText(QString::fromUtf8(kCreditsClosing));
     end_->raise();
     end_->show();
 }

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include "screens/credits_text.h"
+
 class PictureFrame;
 class QLabel;
 class QPushButton;
@@ -14,7 +16,7 @@ class QPushButton;
 class CreditsWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kLines = 14;
+    static constexpr int kLines = kCreditLines;
 
     explicit CreditsWindow(QWidget* parent = nullptr);
 
@@ -25,8 +27,6 @@ public:
     PictureFrame* logo() const { return logo_; }
     QLabel* line(int k) const { return lines_[k]; }
     QPushButton* endButton() const { return end_; }
-    // Where line k stands before it has risen.
-    static int startTop(int k);
 
 signals:
     void endClicked();
