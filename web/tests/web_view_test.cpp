@@ -1,0 +1,175 @@
+// The web view with the game behind it and a page played by the test: the
+// page answers boxes and posts ticks, keys and menu commands as a player's
+// page would, from inside the batches the game sends it. One thread is
+// enough: the view sends a batch just before it would wait for an event, so
+// whatever the page posts then is taken at once.
+#include <functional>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "screens/game_events.h"
+#include "tests/unit/test_game.h"
+#include "web/view/page_names.h"
+#include "web/view/web_view.h"
+
+namespace {
+
+struct Batch {
+    std::string text;
+    bool has(const std::string& part) const { return text.find(part) != std::string::npos; }
+    // The number of the box of `kind` ("message", "input", "file") this
+    // batch opens, or 0.
+    int box(const std::string& kind) const
+    {
+        std::smatch m;
+        if (!std::regex_search(text, m, std::regex("\\[\"" + kind + "\",([0-9]+)"))) return 0;
+        return std::stoi(m[1]);
+    }
+    long taken() const
+    {
+        std::smatch m;
+        return std::regex_search(text, m, std::regex("\"taken\":([0-9]+)")) ? std::stol(m[1]) : -1;
+    }
+};
+
+// The page: every batch is kept, and `react` answers it by posting events.
+// A game left waiting for an event the page never sends fails the test
+// instead of hanging it.
+struct Page {
+    EventQueue events;
+    std::vector<Batch> batches;
+    std::function<void(const Batch&)> react = [](const Batch&) {};
+    long lastSeq = 0;
+    WebView view{events, [this](const std::string& text) {
+                     batches.push_back({text});
+                     const Batch& batch = batches.back();
+                     react(batch);
+                     if (batch.has("\"waiting\":true") && batch.taken() == lastSeq)
+                         throw std::runtime_error("the game waits, and the page sends nothing: " + text);
+                 }};
+    ScriptRandom random;
+    Game game{view, random};
+
+    Page() { random.fill(0); }
+
+    long post(std::string_view kind, const std::string& name = "", int number = 0)
+    {
+        const auto event = readPageEvent(kind, number, name);
+        EXPECT_TRUE(event) << kind << ' ' << name;
+        if (event) lastSeq = events.post(*event);
+        return event ? lastSeq : 0;
+    }
+    // The index of the first batch that has `part`, or -1.
+    int first(const std::string& part) const
+    {
+        for (std::size_t i = 0; i < batches.size(); ++i)
+            if (batches[i].has(part)) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+// Player at row 7, column 2 on a grass level; more cells as given.
+TestLevel level(std::vector<TestLevel::Cell> cells)
+{
+    TestLevel l;
+    l.msg = "Hello";
+    l.cells = std::move(cells);
+    l.cells.push_back({7 * kSide + 2, "21", "16"});
+    return l;
+}
+
+constexpr int kStart = 7 * kSide + 2;
+
+}  // namespace
+
+TEST(WebView, StartUpDialogThenTheLevelThenTheEnd)
+{
+    ScratchDir dir;
+    const std::string set = dir.write("set.txt", level({}).record());
+    Page page;
+    page.react = [&](const Batch& b) {
+        if (int box = b.box("file")) page.post("answer", set, box);
+        if (b.has("[\"window\",\"main\",\"show\"]")) page.post("close", "main");
+    };
+    page.view.play(page.game);
+
+    ASSERT_GE(page.batches.size(), 3u);
+    const Batch& first = page.batches[0];
+    EXPECT_TRUE(first.has("[\"new-game\"]"));
+    EXPECT_TRUE(first.has("[\"file\",1,\"Text files (*.txt)|*.txt|All files|*.*\"]"));
+    EXPECT_TRUE(first.has("\"waiting\":true"));
+    const int shown = page.first("[\"window\",\"main\",\"show\"]");
+    ASSERT_GT(shown, 0);
+    const Batch& load = page.batches[shown];
+    EXPECT_TRUE(load.has("[\"caption\",\"Level\"]"));
+    EXPECT_TRUE(load.has("[\"timer\",\"world\",true]"));
+    // Only cells that are not grass are drawn: the start square here.
+    EXPECT_TRUE(load.has("[\"p\"," + std::to_string(kStart) + ",16]"));
+    EXPECT_FALSE(load.has(",21]"));
+    EXPECT_TRUE(page.batches.back().has("[\"ended\"]"));
+    EXPECT_TRUE(page.game.state().ended);
+}
+
+TEST(WebView, CancellingTheStartUpDialogEndsTheGameAndRestartAsksAgain)
+{
+    Page page;
+    page.react = [&](const Batch& b) {
+        if (int box = b.box("file")) page.post("answer", "", box);
+    };
+    page.view.play(page.game);
+    EXPECT_TRUE(page.batches.back().has("[\"ended\"]"));
+    EXPECT_EQ(page.first("[\"window\",\"main\""), -1);
+
+    // Events after the end wait for a restart; they do nothing.
+    bool posted = false;
+    page.react = [&](const Batch&) {
+        if (std::exchange(posted, true)) return;
+        page.post("key", "ArrowRight");
+        page.post("tick", "world");
+        page.post("restart");
+    };
+    page.view.waitForRestart();
+    EXPECT_EQ(page.events.tryTake(), std::nullopt);
+}
+
+TEST(WebView, ABoxRunsTicksButHoldsBackKeysAndMenus)
+{
+    ScratchDir dir;
+    // A rock falls one row per world tick down an empty column.
+    const int rock = 2 * kSide + 10;
+    const std::string set = dir.write("set.txt", level({{rock, "21", "88"}}).record());
+    Page page;
+    int box = 0;
+    long tickInBox = 0;
+    long answered = 0;
+    int fell = -1;
+    page.react = [&](const Batch& b) {
+        if (int file = b.box("file")) page.post("answer", set, file);
+        if (b.has("[\"window\",\"main\",\"show\"]")) page.post("menu", "about");
+        if (int opened = b.box("message")) {
+            box = opened;
+            page.post("key", "ArrowRight");
+            page.post("menu", "how-to-play");
+            tickInBox = page.post("tick", "world");
+        } else if (tickInBox && !answered && b.taken() == tickInBox) {
+            // The rock's move reaches the page while the box is still open.
+            if (b.has("[\"p\"," + std::to_string(rock + kSide) + ",88]")) fell = b.taken();
+            answered = page.post("answer", "", box);
+        } else if (answered && b.taken() == answered) {
+            page.post("close", "main");
+        }
+    };
+    page.view.play(page.game);
+
+    const GameState& g = page.game.state();
+    EXPECT_TRUE(g.board.lv1[kStart] == "16") << "the key inside the box moved the player";
+    EXPECT_FALSE(g.help.visible) << "the menu command inside the box opened the help";
+    EXPECT_TRUE(g.board.lv1[rock + kSide] == "88") << "the tick inside the box did not run";
+    EXPECT_EQ(fell, tickInBox);
+    EXPECT_TRUE(g.ended);
+}

@@ -1,0 +1,37 @@
+// The events the page sends to the game, in the order it sent them: posted
+// on the page's thread, taken on the game's thread, which sleeps while the
+// queue is empty. The page never waits: posting only takes a short lock.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+
+enum class EventKind { Key, Tick, Menu, Help, CreditsEnd, Close, Answer, Restart };
+
+struct PageEvent {
+    EventKind kind = EventKind::Key;
+    // Key: the game's key code; Tick: a Timer; Menu: a MenuCommand;
+    // Help: a HelpButton; Close: a Window; Answer: the box answered.
+    int number = 0;
+    std::string text;  // Answer: the typed text or the chosen path
+    long seq = 0;      // given by the queue: 1, 2, 3...
+};
+
+class EventQueue {
+public:
+    // Queues `event` and returns its sequence number.
+    long post(PageEvent event);
+    // The oldest event, if there is one.
+    std::optional<PageEvent> tryTake();
+    // The oldest event, waiting for one if need be.
+    PageEvent take();
+
+private:
+    std::mutex mutex_;
+    std::condition_variable posted_;
+    std::deque<PageEvent> events_;
+    long lastSeq_ = 0;
+};

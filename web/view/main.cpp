@@ -1,0 +1,42 @@
+// Brimvale in the browser. The program runs on a worker thread of its own
+// (the build proxies main to a thread), playing one game after another; the
+// page posts its events through brimvale_post and shows each batch of
+// operations it is handed through Module.brimvaleBatch.
+#include <emscripten.h>
+
+#include "levels/random_source.h"
+#include "screens/game_events.h"
+#include "web/view/page_names.h"
+#include "web/view/web_view.h"
+
+namespace {
+
+EventQueue events;
+
+// Runs on the page's thread while the game's thread waits for it, so the
+// batch can be read in place.
+void sendToPage(const std::string& batch)
+{
+    MAIN_THREAD_EM_ASM({ Module["brimvaleBatch"](UTF8ToString($0, $1)); }, batch.data(), batch.size());
+}
+
+}  // namespace
+
+// Called by the page on its own thread: queues the event it names and
+// returns its sequence number, or 0 for an event the game does not know.
+extern "C" EMSCRIPTEN_KEEPALIVE long brimvale_post(const char* kind, int number, const char* name)
+{
+    std::optional<PageEvent> event = readPageEvent(kind, number, name);
+    return event ? events.post(std::move(*event)) : 0;
+}
+
+int main()
+{
+    WebView view(events, sendToPage);
+    ClockRandom random;
+    for (;;) {
+        Game game(view, random);
+        view.play(game);
+        view.waitForRestart();
+    }
+}

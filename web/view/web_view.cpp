@@ -1,0 +1,190 @@
+#include "web/view/web_view.h"
+
+#include "screens/credits_text.h"
+#include "screens/game_events.h"
+#include "screens/help_pages.h"
+#include "web/view/page_names.h"
+
+namespace {
+
+// Events that keep coming without a pause still reach the screen this often.
+constexpr int kEventsPerBatch = 16;
+constexpr int kGrass = 21;
+
+}  // namespace
+
+WebView::WebView(EventQueue& events, Send send) : events_(events), send_(std::move(send))
+{
+    shown_.fill(kGrass);
+}
+
+void WebView::play(Game& game)
+{
+    game_ = &game;
+    ended_ = false;
+    // A new game: the page shows fresh windows, the board all grass.
+    shown_.fill(kGrass);
+    ops_ << (JsonArray() << "new-game");
+    game.start();
+    if (!ended_ && game.state().form1Visible) window(Window::Form1, WindowAction::Show);
+    while (!ended_) deliver(next());
+    game_ = nullptr;
+    // The page learns of the end at once.
+    sendBatch(false);
+}
+
+void WebView::waitForRestart()
+{
+    while (next().kind != EventKind::Restart) {
+    }
+}
+
+PageEvent WebView::next()
+{
+    std::optional<PageEvent> event = events_.tryTake();
+    if (!event) {
+        sendBatch(true);
+        event = events_.take();
+    } else if (unsent_ >= kEventsPerBatch) {
+        sendBatch(false);
+    }
+    taken_ = event->seq;
+    ++unsent_;
+    return std::move(*event);
+}
+
+void WebView::sendBatch(bool waiting)
+{
+    // "waiting": the game does nothing more until the page sends an event.
+    std::string batch = "{\"taken\":" + std::to_string(taken_) + ",\"waiting\":" + (waiting ? "true" : "false") +
+                        ",\"ops\":" + ops_.text() + "}";
+    ops_ = JsonArray();
+    unsent_ = 0;
+    send_(batch);
+}
+
+void WebView::deliver(const PageEvent& event)
+{
+    switch (event.kind) {
+    case EventKind::Key: game_->key(event.number); break;
+    case EventKind::Tick: deliverTick(event); break;
+    case EventKind::Menu: game_->menu(static_cast<MenuCommand>(event.number)); break;
+    case EventKind::Help: game_->help(static_cast<HelpButton>(event.number)); break;
+    case EventKind::CreditsEnd: game_->creditsEnd(); break;
+    case EventKind::Close:
+        if (event.number == static_cast<int>(Window::Form1)) game_->closeMain();
+        if (event.number == static_cast<int>(Window::Credits)) game_->closeCredits();
+        break;
+    case EventKind::Answer:   // for a box that is closed already
+    case EventKind::Restart:  // the game is still on
+        break;
+    }
+}
+
+void WebView::deliverTick(const PageEvent& event)
+{
+    switch (static_cast<Timer>(event.number)) {
+    case Timer::EnemyCounter: game_->worldTick(); break;
+    case Timer::HoldSwitch: game_->holdTick(); break;
+    case Timer::CredTimer: game_->creditsTick(); break;
+    }
+}
+
+std::string WebView::waitForAnswer(int box)
+{
+    // The box appears now, with everything drawn before it.
+    sendBatch(true);
+    for (;;) {
+        PageEvent event = next();
+        if (event.kind == EventKind::Answer && event.number == box) return std::move(event.text);
+        // A modal box keeps the player's keys, menus and buttons from every
+        // window; only the timers go on.
+        if (event.kind == EventKind::Tick) deliverTick(event);
+        if (ended_) return {};
+    }
+}
+
+void WebView::showPicture(int cell, int pic)
+{
+    if (cell < 0 || cell >= kGridCells || shown_[cell] == pic) return;
+    shown_[cell] = pic;
+    ops_ << (JsonArray() << "p" << cell << pic);
+}
+
+void WebView::resetBoard()
+{
+    shown_.fill(kGrass);
+    ops_ << (JsonArray() << "board");
+}
+
+void WebView::setCaption(const std::string& text)
+{
+    ops_ << (JsonArray() << "caption" << text);
+}
+
+void WebView::setIcon()
+{
+    ops_ << (JsonArray() << "icon");
+}
+
+void WebView::messageBox(const std::string& title, const std::string& text, bool infoIcon)
+{
+    const int box = newBox();
+    ops_ << (JsonArray() << "message" << box << title << text << infoIcon);
+    waitForAnswer(box);
+}
+
+std::string WebView::inputBox(const std::string& title, const std::string& prompt)
+{
+    const int box = newBox();
+    ops_ << (JsonArray() << "input" << box << title << prompt);
+    return waitForAnswer(box);
+}
+
+std::string WebView::fileDialog(const std::string& filter)
+{
+    const int box = newBox();
+    ops_ << (JsonArray() << "file" << box << filter);
+    return waitForAnswer(box);
+}
+
+void WebView::setTimer(Timer timer, bool running)
+{
+    ops_ << (JsonArray() << "timer" << timerName(timer) << running);
+}
+
+void WebView::window(Window window, WindowAction action)
+{
+    if (window == Window::Credits && action == WindowAction::Show) {
+        JsonArray lines;
+        for (int k = 0; k < kCreditLines; ++k) lines << (JsonArray() << creditLine(k) << creditLineStartTop(k));
+        ops_ << (JsonArray() << "credits-text" << lines << kCreditsClosing);
+    }
+    ops_ << (JsonArray() << "window" << windowName(window) << actionName(action));
+}
+
+void WebView::helpPage(int page, bool prevEnabled, bool nextEnabled)
+{
+    JsonArray rows;
+    for (int row = 0; row < kHelpRows; ++row) {
+        const HelpRow& help = helpRow(page, row);
+        if (help.caption) rows << (JsonArray() << help.picture << help.caption);
+    }
+    ops_ << (JsonArray() << "help" << page << prevEnabled << nextEnabled << rows);
+}
+
+void WebView::creditsRisen(int risen)
+{
+    ops_ << (JsonArray() << "risen" << risen);
+}
+
+void WebView::creditsFinished()
+{
+    ops_ << (JsonArray() << "finished");
+}
+
+void WebView::endGame()
+{
+    ended_ = true;
+    ops_ << (JsonArray() << "ended");
+}

@@ -1,0 +1,67 @@
+// The view operations in the browser. The game runs on its own thread and
+// takes the page's events from a queue; what it shows travels to the page
+// in batches of JSON operations, one batch before the game waits for the
+// next event (or after many events, if they keep coming) and one as a box
+// opens. A box waits on the same queue, running the timers' ticks that
+// arrive meanwhile, as a modal box's event loop does on the desktop.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "levels/game_state.h"
+#include "levels/view.h"
+#include "web/view/event_queue.h"
+#include "web/view/json_array.h"
+
+class Game;
+
+class WebView : public View {
+public:
+    // `send` hands a batch to the page and returns once the page has it.
+    using Send = std::function<void(const std::string& batch)>;
+
+    WebView(EventQueue& events, Send send);
+
+    // Plays one game from its start-up load until it ends.
+    void play(Game& game);
+    // After a game has ended: waits until the page asks for a new one.
+    void waitForRestart();
+
+    void showPicture(int cell, int pic) override;
+    void resetBoard() override;
+    void setCaption(const std::string& text) override;
+    void setIcon() override;
+    void messageBox(const std::string& title, const std::string& text, bool infoIcon) override;
+    std::string inputBox(const std::string& title, const std::string& prompt) override;
+    std::string fileDialog(const std::string& filter) override;
+    void setTimer(Timer timer, bool running) override;
+    void window(Window window, WindowAction action) override;
+    void helpPage(int page, bool prevEnabled, bool nextEnabled) override;
+    void creditsRisen(int risen) override;
+    void creditsFinished() override;
+    void endGame() override;
+
+private:
+    // The next event, sending what is gathered first if it has to wait.
+    PageEvent next();
+    void sendBatch(bool waiting);
+    // An event as the windows deliver it when no box is open.
+    void deliver(const PageEvent& event);
+    void deliverTick(const PageEvent& event);
+    // Opens a box (its operation already written, under `box`'s number) and
+    // runs ticks until the page answers it or the game ends.
+    std::string waitForAnswer(int box);
+    int newBox() { return ++lastBox_; }
+
+    EventQueue& events_;
+    Send send_;
+    Game* game_ = nullptr;
+    JsonArray ops_;                       // gathered for the next batch
+    std::array<int, kGridCells> shown_{};  // each cell's picture as the page has it
+    long taken_ = 0;     // the last event taken from the queue
+    int unsent_ = 0;     // events taken since the last batch
+    int lastBox_ = 0;
+    bool ended_ = false;
+};
