@@ -1,0 +1,20 @@
+// What the browser tests use besides the page itself ("?test" in the
+// address): ticks posted directly instead of by the real timers, so that no
+// test depends on the machine's speed, and a look at the board's pictures.
+
+export function installTestHook({ link, timers, board, windows }) {
+    timers.real = false;
+    window.brimvaleTest = {
+        // Resolves once the game has taken every event and waits.
+        settled: () => link.settled(),
+        // Posts `count` ticks of timer `name` ("world", "hold", "credits").
+        tick(name, count = 1) {
+            for (let k = 0; k < count; ++k) link.post('tick', name);
+            return link.settled();
+        },
+        // The picture of every cell, row by row, as drawn.
+        pictures: () => [...board.pictures],
+        runningTimers: () => [...timers.running.keys()].sort(),
+        mainUsable: () => windows.mainUsable,
+    };
+}
