@@ -1,0 +1,346 @@
+// The page in headless Chromium, as a player uses it: the built-in set, moving,
+// a death box with ticks running inside it, the password box, the help pages,
+// the credits, opening files by the picker and by a drop, a refused file, the
+// end of the game, and the page's looks and size. The tests post every tick
+// themselves (the page's "?test" hook), so nothing depends on timing.
+import assert from 'node:assert/strict';
+import { readFileSync, mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import {
+    FIXTURES, SITE, answerBox, caption, chooseFile, dropFile, frontBox, isHidden, menu, openGame, pictures,
+    settled, startBrowser, startWithBuiltInSet, tick, waitForBox,
+} from './support/browser.mjs';
+
+const cell = (row, col) => row * 15 + col;
+const DEAD = "Excuse me, but I believe you're dead...";
+
+let session;
+before(async () => {
+    session = await startBrowser();
+});
+after(async () => {
+    await session?.close();
+});
+
+async function expectNoProblems(page) {
+    assert.deepEqual(page.problems, []);
+    await page.close();
+}
+
+describe('the built-in set', () => {
+    test('starts on its first level and the arrow keys move the player', async () => {
+        const page = await openGame(session);
+        assert.deepEqual(await waitForBox(page, 'file'), {
+            kind: 'file', title: 'Open Level Set', text: 'Which level set do you want to play?',
+        });
+        await startWithBuiltInSet(page);
+        assert.equal(await caption(page), 'First Steps');
+        assert.equal(await page.title(), 'First Steps – Brimvale');
+        assert.deepEqual(await page.evaluate(() => window.brimvaleTest.runningTimers()), ['hold', 'world']);
+        const before = await pictures(page);
+        assert.equal(before[cell(1, 1)], 16);
+        assert.equal(before[cell(1, 2)], 30);
+
+        // The first step lands on the message square: its box shows the
+        // level's message as plain text.
+        await page.keyboard.press('ArrowRight');
+        await settled(page);
+        const box = await frontBox(page);
+        assert.equal(box.title, 'Brimvale!');
+        assert.match(box.text, /^Welcome to Brimvale! Walk with the arrow keys/);
+        await answerBox(page, 'OK');
+        const after = await pictures(page);
+        assert.equal(after[cell(1, 2)], 18);
+        await page.keyboard.press('ArrowRight');
+        await settled(page);
+        const moved = await pictures(page);
+        assert.equal(moved[cell(1, 3)], 18);
+        assert.equal(moved[cell(1, 2)], 30);
+        await expectNoProblems(page);
+    });
+
+    test('the password box takes the player to the level named', async () => {
+        const page = await openGame(session);
+        await startWithBuiltInSet(page);
+        await menu(page, 'File', 'password');
+        await settled(page);
+        const box = await frontBox(page);
+        assert.equal(box.kind, 'input');
+        assert.equal(box.title, 'Brimvale: Password Entry');
+        assert.match(box.text, /^Enter a password here\./);
+        await page.type('dialog.input-box input', 'Pen Pals');
+        await answerBox(page, 'OK');
+        assert.equal(await caption(page), 'Pen Pals');
+
+        // Alt+P opens it too; Cancel (or a name no level has) stays put.
+        await page.keyboard.down('Alt');
+        await page.keyboard.press('KeyP');
+        await page.keyboard.up('Alt');
+        await settled(page);
+        assert.equal((await frontBox(page)).kind, 'input');
+        await answerBox(page, 'Cancel');
+        assert.equal(await caption(page), 'Pen Pals');
+        await expectNoProblems(page);
+    });
+
+    test('the help pages page through and give the main window back', async () => {
+        const page = await openGame(session);
+        await startWithBuiltInSet(page);
+        await page.keyboard.down('Control');
+        await page.keyboard.press('KeyH');
+        await page.keyboard.up('Control');
+        await settled(page);
+        assert.equal(await isHidden(page, '#help-window'), false);
+        assert.equal(await page.evaluate(() => window.brimvaleTest.mainUsable()), false);
+        assert.deepEqual(await page.evaluate(() => window.brimvaleTest.runningTimers()), ['hold']);
+
+        const helpPage = () => page.evaluate(() => ({
+            page: document.getElementById('help-window').dataset.page,
+            rows: [...document.querySelectorAll('#help-rows .help-caption')].map((c) => c.textContent),
+            prev: document.querySelector('[data-help="prev"]').disabled,
+            next: document.querySelector('[data-help="next"]').disabled,
+        }));
+        let shown = await helpPage();
+        assert.equal(shown.page, '1');
+        assert.equal(shown.rows.length, 10);
+        assert.match(shown.rows[0], /^This is your starting point\./);
+        assert.deepEqual([shown.prev, shown.next], [true, false]);
+        for (let k = 0; k < 4; ++k) {
+            await page.click('[data-help="next"]');
+            await settled(page);
+        }
+        shown = await helpPage();
+        assert.equal(shown.page, '5');
+        assert.equal(shown.rows.length, 9);
+        assert.match(shown.rows[8], /Credits Token/);
+        assert.deepEqual([shown.prev, shown.next], [false, true]);
+        await page.click('[data-help="prev"]');
+        await settled(page);
+        assert.equal((await helpPage()).page, '4');
+
+        // Keys do nothing while the help is open.
+        const before = await pictures(page);
+        await page.keyboard.press('ArrowDown');
+        await settled(page);
+        assert.deepEqual(await pictures(page), before);
+
+        await page.click('[data-help="ok"]');
+        await settled(page);
+        assert.equal(await isHidden(page, '#help-window'), true);
+        assert.equal(await page.evaluate(() => window.brimvaleTest.mainUsable()), true);
+        assert.deepEqual(await page.evaluate(() => window.brimvaleTest.runningTimers()), ['hold', 'world']);
+        await expectNoProblems(page);
+    });
+});
+
+describe('boxes and ticks', () => {
+    test('ticks go on inside the death box that a tick opened', async () => {
+        const page = await openGame(session);
+        await chooseFile(page, join(FIXTURES, 'rockfall.txt'));
+        assert.equal(await caption(page), 'Rockfall');
+        await page.keyboard.press('ArrowLeft');
+        await settled(page);
+        assert.equal((await pictures(page))[cell(2, 3)], 18);
+
+        // The tick kills the player next to the hole, after the rock fell a row.
+        await tick(page, 'world');
+        assert.deepEqual(await frontBox(page), { kind: 'message', title: 'Brimvale!', text: DEAD });
+        assert.equal((await pictures(page))[cell(6, 6)], 88);
+        await tick(page, 'world', 3);
+        await tick(page, 'hold', 2);
+        const inside = await pictures(page);
+        assert.equal(inside[cell(9, 6)], 88, 'the rock goes on falling while the box is open');
+        assert.equal(inside[cell(6, 6)], 21);
+        assert.equal((await frontBox(page)).text, DEAD);
+
+        // OK: the level starts again, the rock back at the top.
+        await answerBox(page, 'OK');
+        assert.equal(await frontBox(page), null);
+        const again = await pictures(page);
+        assert.equal(again[cell(5, 6)], 88);
+        assert.equal(again[cell(2, 4)], 16);
+        await expectNoProblems(page);
+    });
+});
+
+describe('level-set files', () => {
+    test('a file dropped on the page opens like File > Open', async () => {
+        const page = await openGame(session);
+        await startWithBuiltInSet(page);
+        await dropFile(page, '#board', 'rockfall.txt', readFileSync(join(FIXTURES, 'rockfall.txt'), 'utf8'));
+        await settled(page);
+        assert.equal(await frontBox(page), null);
+        assert.equal(await caption(page), 'Rockfall');
+
+        // Dropped on the file dialog of File > Open.
+        await menu(page, 'File', 'open');
+        await settled(page);
+        await dropFile(page, 'dialog.file-box', 'mine.txt', readFileSync(join(FIXTURES, 'rockfall.txt'), 'utf8'));
+        await page.waitForFunction(() => !document.querySelector('dialog.file-box[open]'));
+        await settled(page);
+        assert.equal(await caption(page), 'Rockfall');
+        await expectNoProblems(page);
+    });
+
+    test('a refused file is named, the dialog asks again, and Cancel ends the game', async () => {
+        const page = await openGame(session);
+        await chooseFile(page, join(FIXTURES, 'unclosed-quote.txt'));
+        const refused = await frontBox(page);
+        assert.equal(refused.title, 'Brimvale!');
+        assert.match(refused.text, /unclosed-quote\.txt/);
+        await answerBox(page, 'OK');
+        assert.equal((await frontBox(page)).kind, 'file');
+        await answerBox(page, 'Cancel');
+
+        assert.equal(await isHidden(page, '#game-over'), false);
+        assert.equal(await isHidden(page, '#main-window'), true);
+        assert.deepEqual(await page.evaluate(() => window.brimvaleTest.runningTimers()), []);
+        // Start again: a new game asks for a level set again.
+        await page.click('#start-again');
+        await settled(page);
+        assert.equal((await frontBox(page)).kind, 'file');
+        await startWithBuiltInSet(page);
+        assert.equal(await caption(page), 'First Steps');
+        await expectNoProblems(page);
+    });
+
+    test('Exit ends the game, with an offer to start again', async () => {
+        const page = await openGame(session);
+        await startWithBuiltInSet(page);
+        await page.keyboard.down('Control');
+        await page.keyboard.press('KeyX');
+        await page.keyboard.up('Control');
+        await settled(page);
+        assert.equal(await isHidden(page, '#game-over'), false);
+        assert.equal(await page.$eval('#game-over p', (p) => p.textContent), 'The game has ended.');
+        await expectNoProblems(page);
+    });
+});
+
+describe('the credits', () => {
+    test('roll after the last level of a Brimvale.txt set, then THE END ends the game', async () => {
+        const page = await openGame(session);
+        await chooseFile(page, join(FIXTURES, 'credits', 'Brimvale.txt'));
+        await page.keyboard.press('ArrowRight');
+        await settled(page);
+        assert.deepEqual(await frontBox(page), {
+            kind: 'message', title: 'Finished!', text: 'You have finished Brimvale! Wow!',
+        });
+        await answerBox(page, 'OK');
+        assert.equal(await isHidden(page, '#main-window'), true);
+        assert.equal(await isHidden(page, '#credits-window'), false);
+        const lineTop = (k) => page.$eval(`.credit-line:nth-child(${k + 1})`, (l) => l.style.top);
+        assert.equal(await page.$eval('.credit-line:nth-child(2)', (l) => l.textContent), 'CREDITS:');
+        assert.equal(await lineTop(1), '250px');
+
+        await tick(page, 'credits', 200);
+        assert.equal(await lineTop(1), '50px');
+        assert.equal(await isHidden(page, '#the-end'), true);
+        await tick(page, 'credits', 410);
+        assert.equal(await isHidden(page, '#the-end'), false);
+        assert.equal(await isHidden(page, '#credits-logo'), true);
+        assert.match(await page.$eval('#credits-banner', (b) => b.textContent), /^Thanks for playing Brimvale!/);
+
+        await page.click('#the-end');
+        await settled(page);
+        assert.equal(await isHidden(page, '#credits-window'), true);
+        assert.equal(await isHidden(page, '#game-over'), false);
+        await expectNoProblems(page);
+    });
+});
+
+describe('the page', () => {
+    const shots = join(SITE, '..', 'screenshots');
+
+    for (const ratio of [1, 2]) {
+        test(`draws the board crisp at device pixel ratio ${ratio}`, async () => {
+            const page = await openGame(session, { ratio });
+            await startWithBuiltInSet(page);
+            const board = await page.evaluate(() => {
+                const canvas = document.getElementById('board');
+                const rect = canvas.getBoundingClientRect();
+                return { width: canvas.width, height: canvas.height, cssWidth: rect.width };
+            });
+            const scale = board.width / 225;
+            assert.ok(Number.isInteger(scale) && scale >= 1, `canvas width ${board.width}`);
+            assert.equal(board.height, 226 * scale);
+            assert.equal(board.cssWidth * ratio, board.width, 'one canvas pixel per device pixel');
+
+            // Every cell shows its own picture's pixels at the 15-pixel pitch,
+            // each picture pixel a whole square of device pixels.
+            const wrong = await page.evaluate(async (k) => {
+                const sheet = new Image();
+                sheet.src = 'pictures/tiles.png';
+                await sheet.decode();
+                const sheetCanvas = new OffscreenCanvas(160, 160);
+                const sc = sheetCanvas.getContext('2d');
+                sc.drawImage(sheet, 0, 0);
+                const tiles = sc.getImageData(0, 0, 160, 160).data;
+                const board = document.getElementById('board').getContext('2d')
+                    .getImageData(0, 0, 225 * k, 226 * k).data;
+                const pics = window.brimvaleTest.pictures();
+                const bad = [];
+                for (let y = 0; y < 226; ++y) {
+                    for (let x = 0; x < 225; ++x) {
+                        const row = Math.min(Math.floor(y / 15), 14);
+                        const col = Math.min(Math.floor(x / 15), 14);
+                        const pic = pics[row * 15 + col];
+                        const tx = (pic % 10) * 16 + x - col * 15;
+                        const ty = Math.floor(pic / 10) * 16 + y - row * 15;
+                        const want = tiles.slice((ty * 160 + tx) * 4, (ty * 160 + tx) * 4 + 3).join();
+                        for (const [dx, dy] of [[0, 0], [k - 1, k - 1]]) {
+                            const at = ((y * k + dy) * 225 * k + x * k + dx) * 4;
+                            const got = board.slice(at, at + 3).join();
+                            if (got !== want && bad.length < 5) bad.push(`${x},${y}: ${got} not ${want}`);
+                        }
+                    }
+                }
+                return bad;
+            }, scale);
+            assert.deepEqual(wrong, []);
+
+            mkdirSync(shots, { recursive: true });
+            await page.screenshot({ path: join(shots, `board-dpr${ratio}.png`) });
+            await menu(page, 'Help', 'how-to-play');
+            await settled(page);
+            await page.screenshot({ path: join(shots, `help-dpr${ratio}.png`) });
+            await page.click('[data-help="ok"]');
+            await settled(page);
+            await page.keyboard.press('ArrowRight');
+            await settled(page);
+            await page.screenshot({ path: join(shots, `message-dpr${ratio}.png`) });
+            await expectNoProblems(page);
+        });
+    }
+
+    test('the touch pad sends arrow keys on a touch screen', async () => {
+        const page = await openGame(session, { touch: true, width: 412, height: 860, ratio: 2 });
+        await startWithBuiltInSet(page);
+        assert.equal(await page.$eval('#touch-pad', (p) => getComputedStyle(p).display), 'grid');
+        await page.tap('#touch-pad .right');
+        await settled(page);
+        assert.equal((await frontBox(page)).title, 'Brimvale!');
+        await answerBox(page, 'OK');
+        await page.tap('#touch-pad .right');
+        await settled(page);
+        assert.equal((await pictures(page))[cell(1, 3)], 18);
+        await page.screenshot({ path: join(shots, 'touch-dpr2.png') });
+        await expectNoProblems(page);
+    });
+
+    test('the compressed download is at most 250 KB without the level set', async () => {
+        const page = await openGame(session, { query: '?levels=builtin' });
+        await page.waitForSelector('#main-window:not([hidden])');
+        const sizes = await page.evaluate(() => performance.getEntriesByType('navigation')
+            .concat(performance.getEntriesByType('resource'))
+            .map((e) => ({ name: new URL(e.name).pathname, bytes: e.encodedBodySize })));
+        const counted = sizes.filter((s) => !s.name.endsWith('/Brimvale.txt'));
+        const total = counted.reduce((sum, s) => sum + s.bytes, 0);
+        assert.ok(counted.some((s) => s.name.endsWith('.wasm')), JSON.stringify(sizes));
+        assert.ok(total <= 250 * 1024, `${total} bytes: ${JSON.stringify(counted)}`);
+        console.log(`compressed download without the level set: ${(total / 1024).toFixed(1)} KB`);
+        await expectNoProblems(page);
+    });
+});

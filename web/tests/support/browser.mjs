@@ -1,0 +1,126 @@
+// What the browser tests share: the site served by the local server, the
+// system's Chromium driven by puppeteer-core (it downloads no browser), and
+// steps a player takes on the page.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+import { startServer } from '../../tools/serve.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const FIXTURES = join(here, '..', 'fixtures');
+export const SITE = process.env.BRIMVALE_SITE ?? join(here, '..', '..', '..', 'build-web', 'site');
+const CHROMIUM = process.env.BRIMVALE_CHROMIUM ?? '/usr/bin/chromium';
+
+// The flags a closed network and a root user need; a fresh profile each time.
+const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage', '--font-render-hinting=none'];
+
+export async function startBrowser() {
+    const { server, url } = await startServer({ root: SITE, port: 0 });
+    const profile = mkdtempSync(join(tmpdir(), 'brimvale-chromium-'));
+    const browser = await puppeteer.launch({
+        executablePath: CHROMIUM, headless: true, args: [...FLAGS, `--user-data-dir=${profile}`],
+    });
+    return {
+        url,
+        browser,
+        async close() {
+            await browser.close();
+            server.close();
+            rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+// A page of the game at `query` ("?test" by default); console errors and
+// page errors are collected in `page.problems`.
+export async function openGame(session, { query = '?test', ratio = 1, width = 900, height = 760, touch = false } = {}) {
+    const page = await session.browser.newPage();
+    page.problems = [];
+    page.on('pageerror', (error) => page.problems.push(error.message));
+    page.on('console', (message) => {
+        if (message.type() === 'error') page.problems.push(message.text());
+    });
+    await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch });
+    await page.goto(session.url + query);
+    return page;
+}
+
+export const settled = (page) => page.evaluate(() => window.brimvaleTest.settled());
+export const tick = (page, timer, count = 1) => page.evaluate((t, n) => window.brimvaleTest.tick(t, n), timer, count);
+export const pictures = (page) => page.evaluate(() => window.brimvaleTest.pictures());
+
+// The open box in front: its kind, title and text; null when none is open.
+export async function frontBox(page) {
+    return page.evaluate(() => {
+        const boxes = [...document.querySelectorAll('dialog.box[open]')];
+        const box = boxes[boxes.length - 1];
+        if (!box) return null;
+        const text = box.querySelector('.box-text');
+        return { kind: box.dataset.box, title: box.querySelector('h2').textContent, text: text && text.textContent };
+    });
+}
+
+export async function waitForBox(page, kind) {
+    await page.waitForSelector(`dialog.box[data-box="${kind}"][open]`);
+    return frontBox(page);
+}
+
+// Clicks a button of the box in front by its text, then waits for the game.
+export async function answerBox(page, buttonText) {
+    const buttons = await page.$$('dialog.box[open]:last-of-type button');
+    for (const button of buttons) {
+        if ((await button.evaluate((b) => b.textContent)) === buttonText) {
+            await button.click();
+            await settled(page);
+            return;
+        }
+    }
+    throw new Error(`no button '${buttonText}' in the box in front`);
+}
+
+export async function startWithBuiltInSet(page) {
+    await waitForBox(page, 'file');
+    await answerBox(page, "Brimvale's own levels");
+    await page.waitForSelector('#main-window:not([hidden])');
+}
+
+// Answers the open file dialog with a file through its picker.
+export async function chooseFile(page, path) {
+    await waitForBox(page, 'file');
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('dialog.file-box .pick-file')]);
+    await chooser.accept([path]);
+    // The page reads the file before it answers: wait until the dialog goes.
+    await page.waitForFunction(() => !document.querySelector('dialog.file-box[open]') ||
+        document.querySelectorAll('dialog.box[open]').length > 1);
+    await settled(page);
+}
+
+// Drops a file with `text` named `name` on `selector`, as a player's drag would.
+export async function dropFile(page, selector, name, text) {
+    await page.evaluate((sel, fileName, fileText) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([fileText], fileName, { type: 'text/plain' }));
+        const target = document.querySelector(sel);
+        target.dispatchEvent(new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+        target.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }, selector, name, text);
+}
+
+export async function menu(page, title, item) {
+    const titles = await page.$$('.menu-title');
+    for (const handle of titles) {
+        if ((await handle.evaluate((b) => b.textContent)) === title) {
+            await handle.click();
+            await page.click(`.menu-items:not([hidden]) [data-menu="${item}"]`);
+            return;
+        }
+    }
+    throw new Error(`no menu '${title}'`);
+}
+
+export const caption = (page) => page.$eval('#caption', (h) => h.textContent);
+export const isHidden = (page, selector) => page.$eval(selector, (e) => e.hidden);
