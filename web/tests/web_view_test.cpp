@@ -73,17 +73,16 @@ struct Page {
     }
 };
 
-// Player at row 7, column 2 on a grass level; more cells as given.
-TestLevel level(std::vector<TestLevel::Cell> cells)
+constexpr int kStart = 7 * kSide + 2;
+
+// The start square at row 7, column 2 of a grass level; more objects as given.
+TestLevel level(std::vector<std::pair<int, std::string>> objects)
 {
     TestLevel l;
-    l.msg = "Hello";
-    l.cells = std::move(cells);
-    l.cells.push_back({7 * kSide + 2, "21", "16"});
+    l.objects = std::move(objects);
+    l.objects.push_back({kStart, "16"});
     return l;
 }
-
-constexpr int kStart = 7 * kSide + 2;
 
 }  // namespace
 
@@ -142,7 +141,7 @@ TEST(WebView, ABoxRunsTicksButHoldsBackKeysAndMenus)
     ScratchDir dir;
     // A rock falls one row per world tick down an empty column.
     const int rock = 2 * kSide + 10;
-    const std::string set = dir.write("set.txt", level({{rock, "21", "88"}}).record());
+    const std::string set = dir.write("set.txt", level({{rock, "88"}}).record());
     Page page;
     int box = 0;
     long tickInBox = 0;
@@ -167,9 +166,9 @@ TEST(WebView, ABoxRunsTicksButHoldsBackKeysAndMenus)
     page.view.play(page.game);
 
     const GameState& g = page.game.state();
-    EXPECT_TRUE(g.board.lv1[kStart] == "16") << "the key inside the box moved the player";
-    EXPECT_FALSE(g.help.visible) << "the menu command inside the box opened the help";
-    EXPECT_TRUE(g.board.lv1[rock + kSide] == "88") << "the tick inside the box did not run";
+    EXPECT_TRUE(g.board().lv1[kStart] == "16") << "the key inside the box moved the player";
+    EXPECT_FALSE(g.windows.help.visible) << "the menu command inside the box opened the help";
+    EXPECT_TRUE(g.board().lv1[rock + kSide] == "88") << "the tick inside the box did not run";
     EXPECT_EQ(fell, tickInBox);
     EXPECT_TRUE(g.ended);
 }

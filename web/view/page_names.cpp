@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "screens/game_events.h"
-#include "turn/key_dispatch.h"
 
 namespace {
 

@@ -25,8 +25,7 @@ void WebView::play(Game& game)
     // A new game: the page shows fresh windows, the board all grass.
     shown_.fill(kGrass);
     ops_ << (JsonArray() << "new-game");
-    game.start();
-    if (!ended_ && game.state().form1Visible) window(Window::Form1, WindowAction::Show);
+    if (game.start()) window(Window::Form1, WindowAction::Show);
     while (!ended_) deliver(next());
     game_ = nullptr;
     // The page learns of the end at once.
