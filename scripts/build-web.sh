@@ -2,8 +2,8 @@
 # Builds Brimvale for the browser into build-web/site/: the game compiled to
 # WebAssembly with Debian's emscripten, the page, the pictures as PNG and the
 # game's own level set. Installs what that needs and is missing: emscripten,
-# node (only where there is none), Chromium for the browser tests, and the
-# npm packages of web/package-lock.json.
+# node (only where there is none), Chromium for the browser tests
+# (scripts/install-deps.sh web), and the npm packages of web/package-lock.json.
 #
 #   scripts/build-web.sh [NATIVE_BUILD_DIR]   (default: build; its brimvale-script
 #                                              is what the parity test compares with)
@@ -11,21 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 native=$(realpath -m "${1:-build}")
 
-packages=(emscripten chromium cmake ninja-build)
-# Debian's nodejs conflicts with a node installed another way: add it only
-# where there is no node at all.
-command -v node >/dev/null || packages+=(nodejs npm)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-deps.sh web
 
 # The test tools, exactly as locked; puppeteer-core downloads no browser.
 stamp=web/node_modules/.installed-from-lock
@@ -38,7 +24,6 @@ cmake -S . -B build-web -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
   -DCMAKE_BUILD_TYPE=MinSizeRel -DBRIMVALE_GUI=OFF -DBRIMVALE_BENCH=OFF \
   "-DCMAKE_CXX_FLAGS=-pthread -fexceptions" \
-  "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
   "-DBRIMVALE_NATIVE_SCRIPT=$native/brimvale-script"
 cmake --build build-web -j "$(nproc)"
 echo "The site is in build-web/site/"

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing Brimvale
 # need, skipping those already present. Runs apt-get as root, or through sudo.
+#
+#   scripts/install-deps.sh        the desktop game and its tests
+#   scripts/install-deps.sh web    the browser build and its tests
 set -euo pipefail
 
 packages=(
@@ -10,6 +13,12 @@ packages=(
   fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev llvm
 )
+if [ "${1:-}" = web ]; then
+  packages=(cmake ninja-build emscripten chromium fonts-dejavu-core)
+  # Debian's nodejs conflicts with a node installed another way: it comes
+  # only where there is no node at all.
+  command -v node >/dev/null || packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
