@@ -1,7 +1,7 @@
 // A small local web server for Brimvale's site, for development and the
 // browser tests. It sends the two headers that make the page cross-origin
-// isolated (the game's thread needs SharedArrayBuffer), and compresses what
-// it sends as a real host would.
+// isolated (the game's thread needs SharedArrayBuffer), compresses what it
+// sends as a real host would, and lets the browser revalidate what it has.
 //
 //   node serve.mjs [--host HOST] [--port PORT] SITE_DIR
 import { createServer } from 'node:http';
@@ -41,6 +41,10 @@ export function fileFor(root, urlPath) {
     return file.startsWith(resolve(root) + sep) ? file : null;
 }
 
+// What was sent, by ETag and file: each file is read and compressed once
+// while it stays the same.
+const bodies = new Map();
+
 async function respond(root, request, response) {
     const send = (status, headers, body) => {
         response.writeHead(status, { ...ISOLATION_HEADERS, 'Cache-Control': 'no-cache', ...headers });
@@ -57,12 +61,20 @@ async function respond(root, request, response) {
         return;
     }
     const type = TYPES[extname(file)] ?? 'application/octet-stream';
-    let body = await readFile(file);
-    const headers = { 'Content-Type': type, Vary: 'Accept-Encoding' };
-    if (COMPRESSED.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
-        body = gzipSync(body, { level: 9 });
-        headers['Content-Encoding'] = 'gzip';
+    const gzip = COMPRESSED.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
+    const etag = `"${info.size.toString(36)}-${info.mtimeMs.toString(36)}${gzip ? '-gz' : ''}"`;
+    const headers = { 'Content-Type': type, Vary: 'Accept-Encoding', ETag: etag };
+    if (request.headers['if-none-match'] === etag) {
+        send(304, headers);
+        return;
     }
+    let body = bodies.get(etag + file);
+    if (!body) {
+        body = await readFile(file);
+        if (gzip) body = gzipSync(body, { level: 9 });
+        bodies.set(etag + file, body);
+    }
+    if (gzip) headers['Content-Encoding'] = 'gzip';
     headers['Content-Length'] = body.length;
     send(200, headers, body);
 }
