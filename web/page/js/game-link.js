@@ -13,6 +13,7 @@ export class GameLink {
         this.waiting = false; // the game waits for an event
         this.onBatch = () => {};
         this.settleWaiters = [];
+        this.busy = 0;        // the page's own work under way that will post
     }
 
     // Starts the game; `onBatch(batch)` receives every batch of operations.
@@ -34,9 +35,10 @@ export class GameLink {
         return seq;
     }
 
-    // Whether every event posted has been taken and the game waits.
+    // Whether every event posted has been taken, the game waits, and the page
+    // has no work under way that may post more (a file being read).
     get settledNow() {
-        return this.waiting && this.taken >= this.lastPosted;
+        return this.waiting && this.taken >= this.lastPosted && this.busy === 0;
     }
 
     // Resolves once the game has taken every event posted so far and waits
@@ -46,15 +48,28 @@ export class GameLink {
         return new Promise((resolve) => this.settleWaiters.push(resolve));
     }
 
+    // The page's own `work` (a promise) keeps the game from being settled
+    // until it is done.
+    track(work) {
+        ++this.busy;
+        return work.finally(() => {
+            --this.busy;
+            this.checkSettled();
+        });
+    }
+
     receive(json) {
         const batch = JSON.parse(json);
         this.taken = batch.taken;
         this.waiting = batch.waiting;
         this.onBatch(batch);
-        if (this.settledNow) {
-            const waiters = this.settleWaiters;
-            this.settleWaiters = [];
-            for (const resolve of waiters) resolve();
-        }
+        this.checkSettled();
+    }
+
+    checkSettled() {
+        if (!this.settledNow) return;
+        const waiters = this.settleWaiters;
+        this.settleWaiters = [];
+        for (const resolve of waiters) resolve();
     }
 }

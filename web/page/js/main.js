@@ -33,22 +33,39 @@ function answer(box, text) {
     if (!ended) link.post('answer', text, box);
 }
 
+// Reading a level-set file into the game's file system; the game gets its
+// path as the answer to file dialog `box`, unless the file is refused.
+// Tests count the game settled only once the answer is posted.
+function answerWithFile(box, reading) {
+    return link.track(reading.then((path) => {
+        if (path) answer(box, path);
+        return path;
+    }));
+}
+
+// The file dialog, unless the page already knows the answer: a dropped file
+// or, at start-up, the game's own set. If that file is refused, the dialog
+// shows after all.
 function openFileBox(box, filter, batch) {
+    let known = null;
     if (dropped && dropped.seq === batch.taken) {
-        const file = dropped.file;
+        known = files.file(dropped.file);
         dropped = null;
-        files.file(file).then((path) => (path ? answer(box, path) : showFileBox(box, filter)));
     } else if (answerStartWithBuiltIn) {
+        known = files.builtIn();
         answerStartWithBuiltIn = false;
-        files.builtIn().then((path) => (path ? answer(box, path) : showFileBox(box, filter)));
-    } else {
-        showFileBox(box, filter);
     }
+    if (!known) showFileBox(box, filter);
+    else answerWithFile(box, known).then((path) => path || showFileBox(box, filter));
 }
 
 function showFileBox(box, filter) {
-    fileBox(filter, { builtIn: () => files.builtIn(), file: (file) => files.file(file) })
-        .then((path) => answer(box, path ?? ''));
+    fileBox(filter, {
+        builtIn: () => answerWithFile(box, files.builtIn()),
+        file: (file) => answerWithFile(box, files.file(file)),
+    }).then((path) => {
+        if (path === '') answer(box, '');  // cancelled
+    });
 }
 
 let boardDrawn = false;
