@@ -10,10 +10,13 @@ import { after, before, describe, test } from 'node:test';
 
 import {
     FIXTURES, SITE, answerBox, caption, chooseFile, dropFile, frontBox, isHidden, menu, openGame, pictures,
-    settled, startBrowser, startWithBuiltInSet, tick, waitForBox,
+    settled, shortcut, startBrowser, startWithBuiltInSet, tick, waitForBox,
 } from './support/browser.mjs';
 
 const cell = (row, col) => row * 15 + col;
+// Screenshots to look at: build-web/screenshots/.
+const SHOTS = join(SITE, '..', 'screenshots');
+mkdirSync(SHOTS, { recursive: true });
 const DEAD = "Excuse me, but I believe you're dead...";
 
 let session;
@@ -75,10 +78,7 @@ describe('the built-in set', () => {
         assert.equal(await caption(page), 'Pen Pals');
 
         // Alt+P opens it too; Cancel (or a name no level has) stays put.
-        await page.keyboard.down('Alt');
-        await page.keyboard.press('KeyP');
-        await page.keyboard.up('Alt');
-        await settled(page);
+        await shortcut(page, 'Alt', 'KeyP');
         assert.equal((await frontBox(page)).kind, 'input');
         await answerBox(page, 'Cancel');
         assert.equal(await caption(page), 'Pen Pals');
@@ -88,10 +88,7 @@ describe('the built-in set', () => {
     test('the help pages page through and give the main window back', async () => {
         const page = await openGame(session);
         await startWithBuiltInSet(page);
-        await page.keyboard.down('Control');
-        await page.keyboard.press('KeyH');
-        await page.keyboard.up('Control');
-        await settled(page);
+        await shortcut(page, 'Control', 'KeyH');
         assert.equal(await isHidden(page, '#help-window'), false);
         assert.equal(await page.evaluate(() => window.brimvaleTest.mainUsable()), false);
         assert.deepEqual(await page.evaluate(() => window.brimvaleTest.runningTimers()), ['hold']);
@@ -209,10 +206,7 @@ describe('level-set files', () => {
     test('Exit ends the game, with an offer to start again', async () => {
         const page = await openGame(session);
         await startWithBuiltInSet(page);
-        await page.keyboard.down('Control');
-        await page.keyboard.press('KeyX');
-        await page.keyboard.up('Control');
-        await settled(page);
+        await shortcut(page, 'Control', 'KeyX');
         assert.equal(await isHidden(page, '#game-over'), false);
         assert.equal(await page.$eval('#game-over p', (p) => p.textContent), 'The game has ended.');
         await expectNoProblems(page);
@@ -237,11 +231,13 @@ describe('the credits', () => {
 
         await tick(page, 'credits', 200);
         assert.equal(await lineTop(1), '50px');
+        await page.screenshot({ path: join(SHOTS, 'credits-rolling.png') });
         assert.equal(await isHidden(page, '#the-end'), true);
         await tick(page, 'credits', 410);
         assert.equal(await isHidden(page, '#the-end'), false);
         assert.equal(await isHidden(page, '#credits-logo'), true);
         assert.match(await page.$eval('#credits-banner', (b) => b.textContent), /^Thanks for playing Brimvale!/);
+        await page.screenshot({ path: join(SHOTS, 'credits-end.png') });
 
         await page.click('#the-end');
         await settled(page);
@@ -252,11 +248,13 @@ describe('the credits', () => {
 });
 
 describe('the page', () => {
-    const shots = join(SITE, '..', 'screenshots');
+    const shots = SHOTS;
 
     for (const ratio of [1, 2]) {
         test(`draws the board crisp at device pixel ratio ${ratio}`, async () => {
             const page = await openGame(session, { ratio });
+            await waitForBox(page, 'file');
+            await page.screenshot({ path: join(shots, `start-dpr${ratio}.png`) });
             await startWithBuiltInSet(page);
             const board = await page.evaluate(() => {
                 const canvas = document.getElementById('board');
@@ -301,7 +299,6 @@ describe('the page', () => {
             }, scale);
             assert.deepEqual(wrong, []);
 
-            mkdirSync(shots, { recursive: true });
             await page.screenshot({ path: join(shots, `board-dpr${ratio}.png`) });
             await menu(page, 'Help', 'how-to-play');
             await settled(page);

@@ -2,6 +2,7 @@
 // XPM reading and PNG writing, the server's path checks, box texts and the
 // file dialog's accept list.
 import assert from 'node:assert/strict';
+import { readFileSync, readdirSync } from 'node:fs';
 import { inflateSync } from 'node:zlib';
 import { test } from 'node:test';
 
@@ -77,4 +78,11 @@ test("the file dialog's filters become an accept list", () => {
     assert.equal(acceptList('All files|*.*'), '');
     assert.equal(acceptList('Sets|*.txt;*.lvl'), '.txt,.lvl');
     assert.equal(acceptList(''), '');
+});
+
+test('the page preloads every module it loads', () => {
+    const html = readFileSync(new URL('../page/index.html', import.meta.url), 'utf8');
+    const preloaded = [...html.matchAll(/rel="modulepreload" href="js\/([^"]+)"/g)].map((m) => m[1]).sort();
+    const modules = readdirSync(new URL('../page/js/', import.meta.url)).filter((f) => f.endsWith('.js')).sort();
+    assert.deepEqual(preloaded, modules);
 });

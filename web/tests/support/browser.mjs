@@ -122,5 +122,13 @@ export async function menu(page, title, item) {
     throw new Error(`no menu '${title}'`);
 }
 
+// Presses `key` with `modifier` held ("Control" or "Alt"), then waits for the game.
+export async function shortcut(page, modifier, key) {
+    await page.keyboard.down(modifier);
+    await page.keyboard.press(key);
+    await page.keyboard.up(modifier);
+    await settled(page);
+}
+
 export const caption = (page) => page.$eval('#caption', (h) => h.textContent);
 export const isHidden = (page, selector) => page.$eval(selector, (e) => e.hidden);
