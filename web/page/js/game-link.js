@@ -16,13 +16,15 @@ export class GameLink {
         this.busy = 0;        // the page's own work under way that will post
     }
 
-    // Starts the game; `onBatch(batch)` receives every batch of operations.
-    async start(onBatch) {
+    // Starts the game; `onBatch(batch)` receives every batch of operations,
+    // `onAbort(reason)` hears of a game that stopped for good.
+    async start(onBatch, onAbort) {
         this.onBatch = onBatch;
         this.module = {
             brimvaleBatch: (json) => this.receive(json),
             print: (text) => console.log(text),
             printErr: (text) => console.error(text),
+            onAbort,
         };
         await createBrimvale(this.module);
     }

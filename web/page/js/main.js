@@ -161,6 +161,15 @@ document.addEventListener('drop', (event) => {
     if (seq > 0) dropped = { file, seq };
 });
 
+// The game's thread stopped on an error: nothing more can happen in this page.
+function stopped(reason) {
+    ended = true;
+    timers.stopAll();
+    closeAllBoxes();
+    status.hidden = false;
+    status.textContent = `Brimvale stopped on an error (${reason}). Reload the page to play again.`;
+}
+
 async function boot() {
     if (!window.crossOriginIsolated) {
         status.textContent = 'Brimvale needs a page served with the Cross-Origin-Opener-Policy and ' +
@@ -172,7 +181,7 @@ async function boot() {
     fit();
     installKeys(link, windows);
     if (params.has('test')) installTestHook({ link, timers, board, windows });
-    await Promise.all([loadSheet(), link.start(receive)]);
+    await Promise.all([loadSheet(), link.start(receive, stopped)]);
     status.hidden = true;
 }
 
