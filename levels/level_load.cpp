@@ -6,32 +6,9 @@
 
 namespace {
 
-// The 15 codes of a row, two characters each; a short row leaves the
-// columns it does not reach with a shorter or empty text.
-void parseRow(const std::string& row, Code* cells)
-{
-    std::size_t pos = 0;
-    for (int col = 0; col < kSide; ++col) {
-        std::size_t end = pos;
-        for (int ch = 0; ch < 2 && end < row.size(); ++ch) {
-            ++end;
-            while (end < row.size() && (static_cast<unsigned char>(row[end]) & 0xC0) == 0x80) ++end;
-        }
-        cells[col] = Code::fromText(std::string_view(row).substr(pos, end - pos));
-        pos = end;
-    }
-}
-
 void storeLevels(GameState& g, const LevelSetRead& read)
 {
-    std::size_t item = 0;
-    for (int level = 1; level <= read.numlevels; ++level) {
-        StoredLevel& stored = g.levelrows[level];
-        stored.msg = read.items[item++];
-        stored.name = read.items[item++];
-        for (int layer = 0; layer < 2; ++layer)
-            for (int row = 0; row < kSide; ++row) parseRow(read.items[item++], &stored.layer[layer][row * kSide]);
-    }
+    for (int level = 1; level <= read.numlevels; ++level) storeLevel(read, level, g.levelrows[level]);
     g.numlevels = read.numlevels;
 }
 

@@ -55,6 +55,15 @@ constexpr std::uint16_t kCp1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+}  // namespace
+
+std::uint32_t windows1252CodePoint(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : byte;
+}
+
+namespace {
+
 // Digits, the bulk of a level set, are told apart by the first compare.
 bool isSeparator(char c)
 {
@@ -110,8 +119,7 @@ std::string decodeLevelText(std::string_view bytes, bool* windows1252)
     for (const char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
         if (b < 0x80) out += ch;
-        else if (b < 0xA0) appendUtf8(out, kCp1252High[b - 0x80]);
-        else appendUtf8(out, b);
+        else appendUtf8(out, windows1252CodePoint(b));
     }
     return out;
 }
@@ -240,6 +248,35 @@ LevelSetRead readLevelSet(const std::string& path)
         return read;
     }
     return readLevelSetBytes(file.bytes);
+}
+
+namespace {
+
+// The 15 codes of a row, two characters each; a short row leaves the
+// columns it does not reach with a shorter or empty text.
+void parseRow(const std::string& row, Code* cells)
+{
+    std::size_t pos = 0;
+    for (int col = 0; col < kSide; ++col) {
+        std::size_t end = pos;
+        for (int ch = 0; ch < 2 && end < row.size(); ++ch) {
+            ++end;
+            while (end < row.size() && (static_cast<unsigned char>(row[end]) & 0xC0) == 0x80) ++end;
+        }
+        cells[col] = Code::fromText(std::string_view(row).substr(pos, end - pos));
+        pos = end;
+    }
+}
+
+}  // namespace
+
+void storeLevel(const LevelSetRead& read, int level, StoredLevel& out)
+{
+    std::size_t item = static_cast<std::size_t>(level - 1) * kItemsPerLevel;
+    out.msg = read.items[item++];
+    out.name = read.items[item++];
+    for (int layer = 0; layer < 2; ++layer)
+        for (int row = 0; row < kSide; ++row) parseRow(read.items[item++], &out.layer[layer][row * kSide]);
 }
 
 std::string notALevelSetReason(LevelSetRead::Problem problem)

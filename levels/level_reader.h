@@ -15,6 +15,9 @@ constexpr int kItemsPerLevel = 32;
 // A leading UTF-8 byte-order mark is dropped.
 std::string decodeLevelText(std::string_view bytes, bool* windows1252 = nullptr);
 
+// The character a Windows-1252 byte stands for.
+std::uint32_t windows1252CodePoint(unsigned char byte);
+
 struct ItemScan {
     std::int64_t count = 0;          // every item of the text
     std::vector<std::string> items;  // the first ones, up to the limit asked for
@@ -69,6 +72,12 @@ FileBytes readFileBytes(const std::string& path);
 LevelSetRead readLevelSetBytes(std::string_view bytes, LevelSetSource* source = nullptr);
 
 LevelSetRead readLevelSet(const std::string& path);
+
+struct StoredLevel;
+// Level `level` (1..numlevels) of a read set: its message, its name and the
+// codes of both layers, two characters a cell (a short row leaves shorter or
+// empty codes in the columns it does not reach).
+void storeLevel(const LevelSetRead& read, int level, StoredLevel& out);
 
 // Why a file is not a level set, in a few plain words: "it holds ...".
 std::string notALevelSetReason(LevelSetRead::Problem problem);
