@@ -86,10 +86,13 @@ struct WindowState {
 
 // The picture the display rule gives a cell: its object's, or its floor's
 // when the object layer is "00".
+inline int displayPicture(Code floor, Code object)
+{
+    return pictureOf(object == tile::None ? floor : object);
+}
 inline int displayPicture(const Board& b, int cell)
 {
-    const Code top = b.lv1[cell];
-    return pictureOf(top == tile::None ? b.lv0[cell] : top);
+    return displayPicture(b.lv0[cell], b.lv1[cell]);
 }
 
 struct GameState {
