@@ -1,0 +1,102 @@
+#include "editor/level_set_document.h"
+
+#include "editor/new_level.h"
+#include "editor/text_rules.h"
+
+LevelSetDocument::LevelSetDocument()
+{
+    startNew();
+}
+
+void LevelSetDocument::startNew()
+{
+    load({{newLevel("Level 1")}, FileFormat{}});
+}
+
+void LevelSetDocument::load(LevelSet set)
+{
+    stroke_.reset();
+    history_.clear();
+    format_ = set.format;
+    store_.replaceAll(std::move(set.levels));
+}
+
+void LevelSetDocument::beginStroke(int level)
+{
+    history_.seal();
+    stroke_.emplace(store_, level);
+}
+
+void LevelSetDocument::strokePut(CellPut put)
+{
+    if (!stroke_) return;
+    const std::vector<CellPut> made = stroke_->put(put);
+    if (!made.empty()) store_.setCodes(stroke_->level(), made);
+}
+
+void LevelSetDocument::endStroke()
+{
+    if (!stroke_) return;
+    if (!stroke_->empty()) history_.push(cellsCommand(stroke_->level(), stroke_->changes()), store_, EditHistory::Push::AlreadyDone);
+    stroke_.reset();
+}
+
+bool LevelSetDocument::putCells(int level, const std::vector<CellPut>& puts)
+{
+    CellBatch batch(store_, level);
+    for (const CellPut& put : puts) batch.put(put);
+    if (batch.empty()) return false;
+    history_.push(cellsCommand(level, batch.changes()), store_);
+    return true;
+}
+
+LevelEdit LevelSetDocument::insert(int at, StoredLevel level)
+{
+    if (store_.size() >= kMaxLevels) return {-1, kFullMessage};
+    return {history_.push(insertLevelCommand(at, std::move(level)), store_), {}};
+}
+
+LevelEdit LevelSetDocument::addLevel(int at)
+{
+    return insert(at, newLevel(unusedName(store_.levels(), "Level " + std::to_string(at + 1))));
+}
+
+LevelEdit LevelSetDocument::duplicateLevel(int level)
+{
+    StoredLevel copy = store_.level(level);
+    copy.name = unusedName(store_.levels(), copy.name);
+    return insert(level + 1, std::move(copy));
+}
+
+LevelEdit LevelSetDocument::removeLevel(int level)
+{
+    if (store_.size() <= 1) return {-1, kLastLevelMessage};
+    return {history_.push(removeLevelCommand(level, store_.level(level)), store_), {}};
+}
+
+LevelEdit LevelSetDocument::moveLevel(int from, int to)
+{
+    if (from == to || to < 0 || to >= store_.size()) return {from, {}};
+    return {history_.push(moveLevelCommand(from, to), store_), {}};
+}
+
+std::string LevelSetDocument::setText(int level, TextField field, const std::string& text)
+{
+    const std::string& before = textOf(store_.level(level), field);
+    if (std::string why = refusalFor(before, text); !why.empty()) return why;
+    if (before != text)
+        history_.push(textCommand(level, field, before, text), store_, EditHistory::Push::DoAndKeepOpen);
+    return {};
+}
+
+int LevelSetDocument::undo()
+{
+    endStroke();
+    return history_.undo(store_);
+}
+
+int LevelSetDocument::redo()
+{
+    endStroke();
+    return history_.redo(store_);
+}
