@@ -21,7 +21,8 @@ struct StoreChange {
 class LevelStore {
 public:
     using Listener = std::function<void(const StoreChange&)>;
-    void listen(Listener listener) { listeners_.push_back(std::move(listener)); }
+    // Listening changes no level: a view that only reads may listen.
+    void listen(Listener listener) const { listeners_.push_back(std::move(listener)); }
 
     int size() const { return static_cast<int>(levels_.size()); }
     const StoredLevel& level(int i) const { return levels_[static_cast<std::size_t>(i)]; }
@@ -38,7 +39,7 @@ private:
     void tell(StoreChange change);
 
     std::vector<StoredLevel> levels_;
-    std::vector<Listener> listeners_;
+    mutable std::vector<Listener> listeners_;
 };
 
 const std::string& textOf(const StoredLevel& level, TextField field);

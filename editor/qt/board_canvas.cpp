@@ -1,0 +1,258 @@
+#include "editor/qt/board_canvas.h"
+
+#include <algorithm>
+#include <bitset>
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+
+#include "screens/qt/pictures.h"
+
+namespace {
+
+constexpr int kPitch = 15;
+// The game's board: 15 columns at the pitch, 15 rows with the last
+// picture's whole height.
+constexpr int kBoardWidth = kSide * kPitch;
+constexpr int kBoardHeight = (kSide - 1) * kPitch + kTileSize;
+
+}  // namespace
+
+BoardCanvas::BoardCanvas(const LevelStore& store, QWidget* parent) : QWidget(parent), store_(store)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setFixedSize(boardSize(zoom_));
+    store_.listen([this](const StoreChange& change) { storeChanged(change); });
+}
+
+void BoardCanvas::storeChanged(const StoreChange& change)
+{
+    if (change.kind == StoreChange::Kind::Cells) {
+        if (change.level == level_)
+            for (const int cell : change.cells) update(cellRect(cell));
+    } else if (change.kind == StoreChange::Kind::Levels) {
+        // The window picks the level to show; until then keep a valid one.
+        level_ = std::clamp(level_, 0, std::max(0, store_.size() - 1));
+        update();
+    }
+}
+
+void BoardCanvas::showLevel(int level)
+{
+    if (level == level_) return;
+    level_ = level;
+    update();
+}
+
+QSize BoardCanvas::boardSize(int zoom)
+{
+    return QSize(kBoardWidth, kBoardHeight) * zoom;
+}
+
+void BoardCanvas::setZoom(int zoom)
+{
+    zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    setFixedSize(boardSize(zoom_));
+    update();
+}
+
+void BoardCanvas::setGrid(bool on)
+{
+    if (on == grid_) return;
+    grid_ = on;
+    update();
+}
+
+void BoardCanvas::setLayerView(LayerView view)
+{
+    if (view == view_) return;
+    view_ = view;
+    update();
+}
+
+QRect BoardCanvas::outline(const CellRect& r) const
+{
+    const int step = kPitch * zoom_;
+    return QRect(r.left * step, r.top * step, r.width() * step + zoom_, r.height() * step + zoom_);
+}
+
+void BoardCanvas::updateRect(const std::optional<CellRect>& rect)
+{
+    if (rect) update(outline(*rect).adjusted(-2, -2, 2, 2));
+}
+
+void BoardCanvas::setSelection(std::optional<CellRect> rect)
+{
+    updateRect(selection_);
+    selection_ = rect;
+    updateRect(selection_);
+}
+
+void BoardCanvas::setRectanglePreview(std::optional<CellRect> rect)
+{
+    updateRect(preview_);
+    preview_ = rect;
+    updateRect(preview_);
+}
+
+QRect BoardCanvas::routeBounds() const
+{
+    QRect bounds;
+    for (const int cell : route_) bounds |= cellRect(cell);
+    return bounds.adjusted(-zoom_, -zoom_, zoom_, zoom_);
+}
+
+void BoardCanvas::setRoute(std::vector<int> cells)
+{
+    if (!route_.empty()) update(routeBounds());
+    route_ = std::move(cells);
+    if (!route_.empty()) update(routeBounds());
+}
+
+QRect BoardCanvas::cellRect(int cell) const
+{
+    const int step = kPitch * zoom_;
+    return QRect((cell % kSide) * step, (cell / kSide) * step, kTileSize * zoom_, kTileSize * zoom_);
+}
+
+int BoardCanvas::cellAt(QPoint p) const
+{
+    if (p.x() < 0 || p.y() < 0 || p.x() >= width() || p.y() >= height()) return -1;
+    const int step = kPitch * zoom_;
+    return std::min(p.y() / step, kSide - 1) * kSide + std::min(p.x() / step, kSide - 1);
+}
+
+int BoardCanvas::takePaintedCells()
+{
+    return std::exchange(paintedCells_, 0);
+}
+
+void BoardCanvas::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (level_ >= store_.size()) {
+        painter.fillRect(event->rect(), Qt::black);
+        return;
+    }
+    const StoredLevel& level = store_.level(level_);
+    const auto& floor = codesOf(level, Layer::Floor);
+    const auto& objects = codesOf(level, Layer::Object);
+
+    // Only the cells that show a pixel of the region, in cell order, so that
+    // a shared pixel line belongs to the right or lower neighbour.
+    std::bitset<kGridCells> shown;
+    const int step = kPitch * zoom_;
+    const auto index = [step](int pixel) { return std::clamp(pixel / step, 0, kSide - 1); };
+    for (const QRect& r : event->region())
+        for (int row = index(r.top()); row <= index(r.bottom()); ++row)
+            for (int col = index(r.left()); col <= index(r.right()); ++col) shown.set(kSide * row + col);
+
+    const QColor dim(0, 0, 0, 150);
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        if (!shown[cell]) continue;
+        ++paintedCells_;
+        const QRect target = cellRect(cell);
+        switch (view_) {
+        case LayerView::Both:
+            painter.drawPixmap(target, tilePicture(displayPicture(floor[cell], objects[cell])));
+            break;
+        case LayerView::FloorOnly:
+            painter.drawPixmap(target, tilePicture(pictureOf(floor[cell])));
+            break;
+        case LayerView::ObjectsOverDimmedFloor:
+            painter.drawPixmap(target, tilePicture(pictureOf(floor[cell])));
+            painter.fillRect(target, dim);
+            if (objects[cell] != "00") painter.drawPixmap(target, tilePicture(pictureOf(objects[cell])));
+            break;
+        }
+    }
+
+    if (grid_) {
+        painter.setPen(QPen(QColor(0, 0, 0, 110), 1));
+        for (int k = 1; k < kSide; ++k) {
+            painter.drawLine(k * step, 0, k * step, height());
+            painter.drawLine(0, k * step, width(), k * step);
+        }
+    }
+    if (!route_.empty()) {
+        QPainterPath path;
+        const auto centre = [&](int cell) { return QRectF(cellRect(cell)).center(); };
+        path.moveTo(centre(route_.front()));
+        for (std::size_t k = 1; k < route_.size(); ++k) path.lineTo(centre(route_[k]));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(QColor(255, 255, 255, 220), std::max(2, zoom_), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(path);
+        painter.setPen(QPen(QColor(220, 0, 0), std::max(1, zoom_ / 2), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(path);
+        painter.setBrush(QColor(220, 0, 0));
+        painter.drawEllipse(centre(route_.back()), 2.0 * zoom_, 2.0 * zoom_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+    painter.setBrush(Qt::NoBrush);
+    if (preview_) {
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawRect(outline(*preview_).adjusted(1, 1, -1, -1));
+    }
+    if (selection_) {
+        const QRect r = outline(*selection_).adjusted(0, 0, -1, -1);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(r);
+        painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
+        painter.drawRect(r);
+    }
+}
+
+void BoardCanvas::mousePressEvent(QMouseEvent* event)
+{
+    const int cell = cellAt(event->position().toPoint());
+    if (cell < 0) return;
+    dragging_ = true;
+    emit cellPressed(cell, event->button());
+}
+
+void BoardCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    const int cell = cellAt(p);
+    if (cell != hoverCell_) {
+        hoverCell_ = cell;
+        emit hovered(cell);
+    }
+    if (dragging_ && (event->buttons() & (Qt::LeftButton | Qt::RightButton))) {
+        // A drag past the edge follows the edge.
+        const QPoint inside(std::clamp(p.x(), 0, width() - 1), std::clamp(p.y(), 0, height() - 1));
+        emit cellDragged(cellAt(inside));
+    }
+}
+
+void BoardCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!dragging_ || event->buttons() != Qt::NoButton) return;
+    dragging_ = false;
+    emit released();
+}
+
+void BoardCanvas::leaveEvent(QEvent*)
+{
+    if (hoverCell_ == -1) return;
+    hoverCell_ = -1;
+    emit hovered(-1);
+}
+
+void BoardCanvas::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();  // the scroll area scrolls
+        return;
+    }
+    const int steps = event->angleDelta().y() / 120;
+    if (steps != 0) emit zoomAsked(steps);
+    event->accept();
+}

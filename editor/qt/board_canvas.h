@@ -1,0 +1,89 @@
+// The board of the level being edited, drawn as the game draws it: the
+// same pictures and display rule, 16-pixel pictures at a 15-pixel pitch,
+// each scaled by a whole zoom factor so the pixels stay crisp. Over it: an
+// optional grid, the selection, a rectangle being drawn and a route.
+// Mouse presses, drags and hovering are handed on as cells.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+#include "editor/board_tools.h"
+#include "editor/level_store.h"
+
+enum class LayerView { Both, FloorOnly, ObjectsOverDimmedFloor };
+
+class BoardCanvas : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kMinZoom = 1;
+    static constexpr int kMaxZoom = 8;
+
+    explicit BoardCanvas(const LevelStore& store, QWidget* parent = nullptr);
+
+    void showLevel(int level);
+    int level() const { return level_; }
+    void setZoom(int zoom);
+    // The board's size in pixels at a zoom.
+    static QSize boardSize(int zoom);
+    int zoom() const { return zoom_; }
+    void setGrid(bool on);
+    bool grid() const { return grid_; }
+    void setLayerView(LayerView view);
+    LayerView layerView() const { return view_; }
+
+    // Outlined over the board: the selection (dashed) and the rectangle the
+    // rectangle tool is drawing (solid). nullopt hides either.
+    void setSelection(std::optional<CellRect> rect);
+    void setRectanglePreview(std::optional<CellRect> rect);
+    // The character's path, cell by cell, drawn as a line; its last cell
+    // marked.
+    void setRoute(std::vector<int> cells);
+
+    // Where cell `cell` is drawn, and which cell shows the pixel at `p` (a
+    // later cell draws over the shared pixel line, as in the game); -1
+    // outside the board.
+    QRect cellRect(int cell) const;
+    int cellAt(QPoint p) const;
+
+    // Cells painted since the counter was last read: a stroke should paint
+    // the cells it changes and their overlapping neighbours, never the board.
+    int takePaintedCells();
+
+signals:
+    void cellPressed(int cell, Qt::MouseButton button);
+    void cellDragged(int cell);
+    void released();
+    // -1 when the mouse leaves the board.
+    void hovered(int cell);
+    // Ctrl and the wheel: +1 or -1 steps.
+    void zoomAsked(int steps);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void storeChanged(const StoreChange& change);
+    void updateRect(const std::optional<CellRect>& rect);
+    QRect outline(const CellRect& rect) const;
+    QRect routeBounds() const;
+
+    const LevelStore& store_;
+    int level_ = 0;
+    int zoom_ = 3;
+    bool grid_ = false;
+    LayerView view_ = LayerView::Both;
+    std::optional<CellRect> selection_;
+    std::optional<CellRect> preview_;
+    std::vector<int> route_;
+    int hoverCell_ = -1;
+    bool dragging_ = false;
+    int paintedCells_ = 0;
+};

@@ -1,0 +1,73 @@
+// The editor's main window: the level list on the left, the name, message
+// and board in the middle, the palette on the right, the findings below,
+// tools in a tool bar and every command in the menus.
+#pragma once
+
+#include <QMainWindow>
+
+#include "editor/level_set_document.h"
+
+class BoardCanvas;
+class FileControl;
+class LevelList;
+class LevelTexts;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class TilePalette;
+class ToolControl;
+enum class Tool;
+
+class EditorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    EditorWindow();
+    ~EditorWindow() override;
+
+    LevelSetDocument& document() { return document_; }
+    FileControl& files() { return *files_; }
+    BoardCanvas& canvas() { return *canvas_; }
+    ToolControl& tools() { return *tools_; }
+    TilePalette& palette() { return *palette_; }
+    LevelList& levelList() { return *levelList_; }
+    LevelTexts& texts() { return *texts_; }
+    // The level shown, 0-based.
+    int level() const;
+    void showLevel(int level);
+    // A command by its object name (e.g. "undo", "zoomIn"), for tests and
+    // the tool bar alike.
+    QAction* action(const QString& name) const;
+    QString hoverText() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    QAction* addCommand(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys,
+                        std::function<void()> run);
+    void buildToolBar();
+    void listLevelEdit(const LevelEdit& edit);
+    void stepHistory(bool forward);
+    void setZoom(int zoom);
+    void fitToScreen();
+    void hover(int cell);
+    void refreshTitle();
+    void refreshCommands();
+    void fillRecentMenu();
+
+    LevelSetDocument document_;
+    BoardCanvas* canvas_;
+    ToolControl* tools_;
+    TilePalette* palette_;
+    LevelList* levelList_;
+    LevelTexts* texts_;
+    FileControl* files_;
+    QScrollArea* scroll_;
+    QLabel* hover_;
+    QLabel* zoomLabel_;
+    QMenu* recentMenu_ = nullptr;
+    QActionGroup* toolGroup_ = nullptr;
+    int hoverCell_ = -1;
+};

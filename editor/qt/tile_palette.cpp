@@ -1,0 +1,168 @@
+#include "editor/qt/tile_palette.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "editor/qt/tile_texts.h"
+#include "levels/tile_catalogue.h"
+#include "screens/qt/pictures.h"
+
+namespace {
+
+constexpr int kColumns = 5;
+constexpr int kIconZoom = 2;
+
+// "00" has no picture: the eraser shows an empty cell crossed out.
+QPixmap eraserPicture()
+{
+    QPixmap pixmap(kTileSize * kIconZoom, kTileSize * kIconZoom);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::red, 3));
+    painter.drawLine(6, 6, pixmap.width() - 7, pixmap.height() - 7);
+    painter.drawLine(pixmap.width() - 7, 6, 6, pixmap.height() - 7);
+    painter.setPen(QPen(Qt::gray, 1));
+    painter.drawRect(0, 0, pixmap.width() - 1, pixmap.height() - 1);
+    return pixmap;
+}
+
+QPixmap paletteIcon(Code code)
+{
+    if (code == "00") return eraserPicture();
+    return tilePicture(code.value()).scaled(kTileSize * kIconZoom, kTileSize * kIconZoom, Qt::IgnoreAspectRatio,
+                                            Qt::FastTransformation);
+}
+
+QString toolTipFor(Code code)
+{
+    QString tip = QStringLiteral("<b>%1</b>").arg(tileLabel(code).toHtmlEscaped());
+    if (code == "00") tip += QStringLiteral("<br>Erases the object of a cell.");
+    if (const QString caption = tileCaption(code); !caption.isEmpty()) tip += "<br>" + caption.toHtmlEscaped();
+    return tip;
+}
+
+bool matches(Code code, const QString& text)
+{
+    if (text.isEmpty()) return true;
+    const QString codeText = QString::fromStdString(code.text());
+    return codeText.startsWith(text) || tileName(code).contains(text, Qt::CaseInsensitive) ||
+           tileCaption(code).contains(text, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+TilePalette::TilePalette(QWidget* parent)
+    : QWidget(parent), search_(new QLineEdit(this)), current_(new QLabel(this)), buttons_(new QButtonGroup(this))
+{
+    search_->setObjectName(QStringLiteral("tileSearch"));
+    search_->setPlaceholderText(QStringLiteral("Search tiles: name, help text or code"));
+    search_->setClearButtonEnabled(true);
+    current_->setObjectName(QStringLiteral("currentTile"));
+    current_->setWordWrap(true);
+
+    auto* list = new QWidget;
+    auto* listLayout = new QVBoxLayout(list);
+    listLayout->setContentsMargins(2, 2, 2, 2);
+    const auto addGroup = [&](const QString& heading, const std::vector<Code>& codes) {
+        auto* label = new QLabel(heading);
+        label->setStyleSheet(QStringLiteral("font-weight: bold"));
+        listLayout->addWidget(label);
+        auto* grid = new QWidget;
+        auto* gridLayout = new QGridLayout(grid);
+        gridLayout->setContentsMargins(0, 0, 0, 4);
+        gridLayout->setSpacing(2);
+        gridLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        listLayout->addWidget(grid);
+        QList<QToolButton*> group;
+        for (const Code code : codes) {
+            auto* button = new QToolButton(grid);
+            button->setObjectName(QStringLiteral("tile") + QString::fromStdString(code.text()));
+            button->setCheckable(true);
+            button->setAutoRaise(true);
+            button->setIcon(paletteIcon(code));
+            button->setIconSize(QSize(kTileSize * kIconZoom, kTileSize * kIconZoom));
+            button->setToolTip(toolTipFor(code));
+            button->setProperty("code", QString::fromStdString(code.text()));
+            buttons_->addButton(button);
+            connect(button, &QToolButton::clicked, this, [this, code] {
+                showTile(code);
+                emit tileChosen(code);
+            });
+            group << button;
+        }
+        headings_ << label << grid;
+        series_ << group;
+    };
+    addGroup(QStringLiteral("Eraser"), {Code("00")});
+    for (int s = 0; s < kSeriesCount; ++s) {
+        std::vector<Code> codes;
+        for (const TileInfo& tile : tileCatalogue())
+            if (seriesOf(tile.code) == s) codes.push_back(tile.code);
+        const std::string_view heading = seriesHeading(s);
+        addGroup(QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())), codes);
+    }
+    listLayout->addStretch(1);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(list);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(list->sizeHint().width() + 24);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(search_);
+    layout->addWidget(current_);
+    layout->addWidget(scroll, 1);
+
+    connect(search_, &QLineEdit::textChanged, this, &TilePalette::filter);
+    filter({});
+    showTile(tile_);
+}
+
+void TilePalette::filter(const QString& rawText)
+{
+    const QString text = rawText.trimmed();
+    for (qsizetype g = 0; g < series_.size(); ++g) {
+        QWidget* grid = headings_[2 * g + 1];
+        auto* gridLayout = static_cast<QGridLayout*>(grid->layout());
+        int shown = 0;
+        for (QToolButton* button : series_[g]) {
+            gridLayout->removeWidget(button);
+            const bool visible = matches(Code::fromText(button->property("code").toString().toStdString()), text);
+            button->setVisible(visible);
+            if (visible) {
+                gridLayout->addWidget(button, shown / kColumns, shown % kColumns);
+                ++shown;
+            }
+        }
+        headings_[2 * g]->setVisible(shown > 0);
+        grid->setVisible(shown > 0);
+    }
+}
+
+QList<QToolButton*> TilePalette::visibleTiles() const
+{
+    QList<QToolButton*> visible;
+    for (const auto& group : series_)
+        for (QToolButton* button : group)
+            if (!button->isHidden()) visible << button;
+    return visible;
+}
+
+void TilePalette::showTile(Code code)
+{
+    tile_ = code;
+    for (QAbstractButton* button : buttons_->buttons())
+        if (button->property("code").toString().toStdString() == code.text()) button->setChecked(true);
+    const TileInfo* info = findTile(code);
+    const QString layer = code == "00" || (info && info->layer == Layer::Object) ? QStringLiteral("objects")
+                                                                                  : QStringLiteral("floor");
+    current_->setText(QStringLiteral("Painting: <b>%1</b> (%2)").arg(tileLabel(code).toHtmlEscaped(), layer));
+}

@@ -1,0 +1,34 @@
+#include "editor/qt/tile_texts.h"
+
+#include "levels/tile_catalogue.h"
+#include "screens/help_pages.h"
+
+QString tileName(Code code)
+{
+    if (code == "00") return QStringLiteral("no object");
+    if (const TileInfo* tile = findTile(code)) {
+        // The catalogue keeps the tile list's spelling; a label needs no
+        // closing full stop.
+        std::string_view name = tile->name;
+        if (name.ends_with('.')) name.remove_suffix(1);
+        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    if (code.length() == 0) return QStringLiteral("nothing: the row ends before this column");
+    return QStringLiteral("\"%1\", not a tile code").arg(QString::fromStdString(code.text()));
+}
+
+QString tileCaption(Code code)
+{
+    if (!findTile(code)) return {};
+    for (int page = 1; page <= kHelpPages; ++page)
+        for (int row = 0; row < kHelpRows; ++row)
+            if (const HelpRow& help = helpRow(page, row); help.caption && help.picture == code.value())
+                return QString::fromUtf8(help.caption);
+    return {};
+}
+
+QString tileLabel(Code code)
+{
+    if (!code.isTwoDigit()) return tileName(code);
+    return QString::fromStdString(code.text()) + QLatin1Char(' ') + tileName(code);
+}
