@@ -19,6 +19,25 @@ void LevelSetDocument::load(LevelSet set)
     history_.clear();
     format_ = set.format;
     store_.replaceAll(std::move(set.levels));
+    stepsChanged();
+}
+
+void LevelSetDocument::stepsChanged()
+{
+    for (const auto& listener : stepListeners_) listener();
+}
+
+int LevelSetDocument::push(std::unique_ptr<EditCommand> command, EditHistory::Push how)
+{
+    const int shown = history_.push(std::move(command), store_, how);
+    stepsChanged();
+    return shown;
+}
+
+void LevelSetDocument::markSaved()
+{
+    history_.markSaved();
+    stepsChanged();
 }
 
 void LevelSetDocument::beginStroke(int level)
@@ -37,7 +56,7 @@ void LevelSetDocument::strokePut(CellPut put)
 void LevelSetDocument::endStroke()
 {
     if (!stroke_) return;
-    if (!stroke_->empty()) history_.push(cellsCommand(stroke_->level(), stroke_->changes()), store_, EditHistory::Push::AlreadyDone);
+    if (!stroke_->empty()) push(cellsCommand(stroke_->level(), stroke_->changes()), EditHistory::Push::AlreadyDone);
     stroke_.reset();
 }
 
@@ -46,14 +65,14 @@ bool LevelSetDocument::putCells(int level, const std::vector<CellPut>& puts)
     CellBatch batch(store_, level);
     for (const CellPut& put : puts) batch.put(put);
     if (batch.empty()) return false;
-    history_.push(cellsCommand(level, batch.changes()), store_);
+    push(cellsCommand(level, batch.changes()));
     return true;
 }
 
 LevelEdit LevelSetDocument::insert(int at, StoredLevel level)
 {
     if (store_.size() >= kMaxLevels) return {-1, kFullMessage};
-    return {history_.push(insertLevelCommand(at, std::move(level)), store_), {}};
+    return {push(insertLevelCommand(at, std::move(level))), {}};
 }
 
 LevelEdit LevelSetDocument::addLevel(int at)
@@ -71,13 +90,13 @@ LevelEdit LevelSetDocument::duplicateLevel(int level)
 LevelEdit LevelSetDocument::removeLevel(int level)
 {
     if (store_.size() <= 1) return {-1, kLastLevelMessage};
-    return {history_.push(removeLevelCommand(level, store_.level(level)), store_), {}};
+    return {push(removeLevelCommand(level, store_.level(level))), {}};
 }
 
 LevelEdit LevelSetDocument::moveLevel(int from, int to)
 {
     if (from == to || to < 0 || to >= store_.size()) return {from, {}};
-    return {history_.push(moveLevelCommand(from, to), store_), {}};
+    return {push(moveLevelCommand(from, to)), {}};
 }
 
 std::string LevelSetDocument::setText(int level, TextField field, const std::string& text)
@@ -85,18 +104,22 @@ std::string LevelSetDocument::setText(int level, TextField field, const std::str
     const std::string& before = textOf(store_.level(level), field);
     if (std::string why = refusalFor(before, text); !why.empty()) return why;
     if (before != text)
-        history_.push(textCommand(level, field, before, text), store_, EditHistory::Push::DoAndKeepOpen);
+        push(textCommand(level, field, before, text), EditHistory::Push::DoAndKeepOpen);
     return {};
 }
 
 int LevelSetDocument::undo()
 {
     endStroke();
-    return history_.undo(store_);
+    const int shown = history_.undo(store_);
+    stepsChanged();
+    return shown;
 }
 
 int LevelSetDocument::redo()
 {
     endStroke();
-    return history_.redo(store_);
+    const int shown = history_.redo(store_);
+    stepsChanged();
+    return shown;
 }

@@ -23,6 +23,9 @@ public:
 
     const LevelStore& store() const { return store_; }
     void listen(LevelStore::Listener listener) { store_.listen(std::move(listener)); }
+    // Told whenever the undo steps or the saved point change: what to undo
+    // and redo, and the unsaved mark, may have changed.
+    void listenToSteps(std::function<void()> listener) { stepListeners_.push_back(std::move(listener)); }
     int levelCount() const { return store_.size(); }
     const StoredLevel& level(int i) const { return store_.level(i); }
 
@@ -64,7 +67,7 @@ public:
     int undo();
     int redo();
     bool isModified() const { return !history_.atSaved(); }
-    void markSaved() { history_.markSaved(); }
+    void markSaved();
 
     static constexpr const char* kFullMessage =
         "A level set holds at most 100 levels: delete one before adding another.";
@@ -72,9 +75,12 @@ public:
 
 private:
     LevelEdit insert(int at, StoredLevel level);
+    int push(std::unique_ptr<EditCommand> command, EditHistory::Push how = EditHistory::Push::Do);
+    void stepsChanged();
 
     LevelStore store_;
     EditHistory history_;
     FileFormat format_;
     std::optional<CellBatch> stroke_;
+    std::vector<std::function<void()>> stepListeners_;
 };

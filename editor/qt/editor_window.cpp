@@ -111,9 +111,12 @@ EditorWindow::EditorWindow()
     connect(files_, &FileControl::titleChanged, this, &EditorWindow::refreshTitle);
     connect(files_, &FileControl::status, this, [this](const QString& text) { statusBar()->showMessage(text, 5000); });
     document_.listen([this](const StoreChange& change) {
-        refreshTitle();
         refreshCommands();
         if (change.level == level() && change.kind != StoreChange::Kind::Levels) hover(hoverCell_);
+    });
+    document_.listenToSteps([this] {
+        refreshTitle();
+        refreshCommands();
     });
 
     levelList_->rebuild(0);
@@ -138,7 +141,14 @@ void EditorWindow::fitToScreen()
                .boundedTo(room));
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow()
+{
+    // The widgets listen to the document and tell it of their last edits as
+    // they go (a field losing focus ends its typing): they go first.
+    const QObjectList children = this->children();
+    for (QObject* child : children)
+        if (child->isWidgetType()) delete child;
+}
 
 QAction* EditorWindow::addCommand(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys,
                                   std::function<void()> run)

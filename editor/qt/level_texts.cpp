@@ -12,22 +12,24 @@ namespace {
 
 // Refuses text holding a character the level-set file cannot keep, and says
 // why through `refused`.
+// The text before the change is the level's, as the document holds it: the
+// field's own text is already the changed one when it asks.
 class TextRules : public QValidator {
 public:
-    TextRules(QLineEdit* edit, std::function<void(const QString&)> refused)
-        : QValidator(edit), edit_(edit), refused_(std::move(refused))
+    TextRules(QObject* parent, std::function<std::string()> before, std::function<void(const QString&)> refused)
+        : QValidator(parent), before_(std::move(before)), refused_(std::move(refused))
     {
     }
     State validate(QString& input, int&) const override
     {
-        const std::string why = refusalFor(edit_->text().toStdString(), input.toStdString());
+        const std::string why = refusalFor(before_(), input.toStdString());
         if (why.empty()) return Acceptable;
         refused_(QString::fromStdString(why));
         return Invalid;
     }
 
 private:
-    QLineEdit* edit_;
+    std::function<std::string()> before_;
     std::function<void(const QString&)> refused_;
 };
 
@@ -52,8 +54,10 @@ LevelTexts::LevelTexts(LevelSetDocument& document, QWidget* parent)
     hideReason_->setInterval(6000);
     connect(hideReason_, &QTimer::timeout, reason_, &QLabel::clear);
 
-    for (QLineEdit* edit : {name_, message_})
-        edit->setValidator(new TextRules(edit, [this](const QString& why) { refuse(why); }));
+    for (auto [edit, field] : {std::pair{name_, TextField::Name}, std::pair{message_, TextField::Message}}) {
+        const auto before = [this, field = field] { return textOf(document_.level(level_), field); };
+        edit->setValidator(new TextRules(edit, before, [this](const QString& why) { refuse(why); }));
+    }
 
     auto* layout = new QFormLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

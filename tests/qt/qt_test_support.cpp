@@ -50,7 +50,9 @@ void answerNextBox(std::function<void(QWidget*)> inspect, bool accept)
         poll->stop();
         poll->deleteLater();
         if (inspect) inspect(box);
-        if (auto* dialog = qobject_cast<QDialog*>(box)) accept ? dialog->accept() : dialog->reject();
+        // `inspect` may have answered the box itself, with a button of its own.
+        if (auto* dialog = qobject_cast<QDialog*>(box); dialog && dialog->isVisible())
+            accept ? dialog->accept() : dialog->reject();
     });
     poll->start();
 }

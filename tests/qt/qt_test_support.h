@@ -41,7 +41,7 @@ struct GameInWindows {
 };
 
 // The next modal box that opens is handed to `inspect` and then accepted
-// (OK), or cancelled when `accept` is false. Returns at once; the box is
+// (OK), or cancelled when `accept` is false, unless `inspect` closed it. Returns at once; the box is
 // answered from the event loop that the box itself runs.
 void answerNextBox(std::function<void(QWidget*)> inspect = {}, bool accept = true);
 

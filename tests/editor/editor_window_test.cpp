@@ -1,0 +1,476 @@
+// The editor's main window driven as a designer would: open, paint, undo,
+// save, reopen; the tools, the level list, the fields' refusals, the
+// questions before losing work, and what a failed open or save says.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "editor/level_set_file.h"
+#include "editor/level_set_writer.h"
+#include "editor/new_level.h"
+#include "editor/qt/board_canvas.h"
+#include "editor/qt/editor_window.h"
+#include "editor/qt/file_control.h"
+#include "editor/qt/level_list.h"
+#include "editor/qt/level_texts.h"
+#include "editor/qt/tile_palette.h"
+#include "editor/qt/tool_control.h"
+#include "tests/qt/qt_test_support.h"
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// A set of `count` new levels named "A", "B", ..., written as the editor
+// writes it.
+QString fixtureSet(const QTemporaryDir& dir, const QString& name, int count)
+{
+    LevelSet set;
+    for (int k = 0; k < count; ++k) set.levels.push_back(newLevel(std::string(1, static_cast<char>('A' + k))));
+    const QString path = dir.filePath(name);
+    writeBytes(path, writeLevelSet(set).bytes);
+    return path;
+}
+
+Code codeAt(EditorWindow& w, int level, Layer layer, int cell)
+{
+    return codesOf(w.document().level(level), layer)[cell];
+}
+
+QPoint centreOf(EditorWindow& w, int cell)
+{
+    // The part of a cell no later neighbour draws over.
+    const QRect r = w.canvas().cellRect(cell);
+    return r.topLeft() + QPoint(r.width() / 3, r.height() / 3);
+}
+
+void mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Presses on the first cell, drags through the others, releases on the last.
+void drag(EditorWindow& w, const std::vector<int>& cells, Qt::MouseButton button = Qt::LeftButton)
+{
+    QWidget* canvas = &w.canvas();
+    mouse(canvas, QEvent::MouseButtonPress, centreOf(w, cells.front()), button, button);
+    for (const int cell : cells) mouse(canvas, QEvent::MouseMove, centreOf(w, cell), Qt::NoButton, button);
+    mouse(canvas, QEvent::MouseButtonRelease, centreOf(w, cells.back()), button, Qt::NoButton);
+}
+
+void choose(EditorWindow& w, const char* code)
+{
+    auto* button = w.palette().findChild<QToolButton*>(QStringLiteral("tile") + QLatin1String(code));
+    QVERIFY(button);
+    button->click();
+}
+
+void run(EditorWindow& w, const char* action)
+{
+    QAction* a = w.action(QString::fromLatin1(action));
+    QVERIFY2(a, action);
+    QVERIFY2(a->isEnabled(), action);
+    a->trigger();
+}
+
+// Shown and active, so that its shortcuts take keys.
+void showActive(EditorWindow& w)
+{
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+// The next message box: its text is noted and the button `answer` pressed.
+void answerBox(QString* text, QMessageBox::StandardButton answer = QMessageBox::Ok)
+{
+    answerNextBox([text, answer](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        QVERIFY(message);
+        if (text) *text = message->text();
+        if (QAbstractButton* button = message->button(answer)) button->click();
+    });
+}
+
+}  // namespace
+
+class EditorWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void openPaintUndoSaveReopen();
+    void toolsPaintOnTheTilesLayer();
+    void pickerTakesTheTileAndPaletteReturnsToThePencil();
+    void copyAndPasteBetweenLevels();
+    void levelListEditsAndTheirLimits();
+    void fieldsRefuseWhatTheFileCannotHold();
+    void hoverNamesBothLayersOfTheCell();
+    void zoomStaysWithinItsSteps();
+    void strokeRepaintsOnlyTheCellsItChanges();
+    void aRefusedFileSaysWhyAndOpensNothing();
+    void unsavedChangesAskBeforeTheyAreLost();
+    void aFailedSaveSaysWhyAndKeepsTheEdits();
+};
+
+void EditorWindowTest::openPaintUndoSaveReopen()
+{
+    QTemporaryDir dir;
+    const QString path = fixtureSet(dir, QStringLiteral("set.txt"), 2);
+    const QByteArray original = readAll(path);
+    EditorWindow w;
+    showActive(w);
+    QVERIFY(w.files().openPath(path));
+    QCOMPARE(w.levelList().count(), 2);
+    QVERIFY(w.windowTitle().startsWith(QStringLiteral("set.txt")));
+    QVERIFY(!w.isWindowModified());
+
+    choose(w, "11");
+    drag(w, {0, 1, 2, 17});
+    for (int cell : {0, 1, 2, 17}) QCOMPARE(codeAt(w, 0, Layer::Object, cell), Code("11"));
+    QVERIFY(w.isWindowModified());
+
+    run(w, "undo");
+    for (int cell : {0, 1, 2, 17}) QCOMPARE(codeAt(w, 0, Layer::Object, cell), Code("00"));
+    QVERIFY(!w.isWindowModified());
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(codeAt(w, 0, Layer::Object, 17), Code("11"));
+
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!w.isWindowModified());
+    QVERIFY(readAll(path) != original);
+
+    EditorWindow again;
+    QVERIFY(again.files().openPath(path));
+    QCOMPARE(codeAt(again, 0, Layer::Object, 17), Code("11"));
+    QCOMPARE(codeAt(again, 1, Layer::Object, 17), Code("00"));
+    // Saved again unchanged, the file keeps every byte.
+    const QByteArray saved = readAll(path);
+    QVERIFY(again.files().save());
+    QCOMPARE(readAll(path), saved);
+}
+
+void EditorWindowTest::toolsPaintOnTheTilesLayer()
+{
+    EditorWindow w;
+    showActive(w);
+    // A floor tile on the floor, an object on the objects: the cell keeps
+    // the other layer.
+    choose(w, "44");
+    drag(w, {30});
+    choose(w, "31");
+    drag(w, {30});
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 30), Code("44"));
+    QCOMPARE(codeAt(w, 0, Layer::Object, 30), Code("31"));
+    // A pipe stands in a floor series but is an object.
+    choose(w, "48");
+    drag(w, {31});
+    QCOMPARE(codeAt(w, 0, Layer::Object, 31), Code("48"));
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 31), Code("21"));
+    // The eraser clears objects only.
+    choose(w, "00");
+    drag(w, {30});
+    QCOMPARE(codeAt(w, 0, Layer::Object, 30), Code("00"));
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 30), Code("44"));
+
+    // Rectangle: corner to corner, one step.
+    QTest::keyClick(&w, Qt::Key_R);
+    QCOMPARE(w.tools().tool(), Tool::Rectangle);
+    choose(w, "69");
+    drag(w, {16 + 2 * 15, 16, 18});
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 1; col <= 3; ++col) QCOMPARE(codeAt(w, 0, Layer::Floor, row * 15 + col), Code("69"));
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 4 * 15 + 1), Code("21"));
+
+    // Fill: the grass area around, not the mines nor the ice, one step.
+    QTest::keyClick(&w, Qt::Key_F);
+    choose(w, "43");
+    drag(w, {224});
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 0), Code("43"));
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 16), Code("69"));
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 30), Code("44"));
+    run(w, "undo");
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 0), Code("21"));
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 16), Code("69"));
+}
+
+void EditorWindowTest::pickerTakesTheTileAndPaletteReturnsToThePencil()
+{
+    EditorWindow w;
+    showActive(w);
+    // The right button picks whatever the tool: the object, or the floor
+    // under no object.
+    drag(w, {kNewLevelStart}, Qt::RightButton);
+    QCOMPARE(w.tools().tile(), Code("16"));
+    QVERIFY(w.palette().findChild<QToolButton*>(QStringLiteral("tile16"))->isChecked());
+    drag(w, {0}, Qt::RightButton);
+    QCOMPARE(w.tools().tile(), Code("21"));
+    QCOMPARE(codeAt(w, 0, Layer::Object, 0), Code("00"));  // nothing painted
+
+    // The picker tool picks, then paints with the pencil.
+    QTest::keyClick(&w, Qt::Key_I);
+    drag(w, {kNewLevelExit});
+    QCOMPARE(w.tools().tile(), Code("17"));
+    QCOMPARE(w.tools().tool(), Tool::Pencil);
+
+    // Choosing in the palette while the picker or the selection is active
+    // switches to the pencil; with the other tools it does not.
+    const std::pair<Qt::Key, Tool> cases[] = {
+        {Qt::Key_I, Tool::Pencil}, {Qt::Key_S, Tool::Pencil}, {Qt::Key_R, Tool::Rectangle}, {Qt::Key_F, Tool::Fill}};
+    for (const auto& [key, after] : cases) {
+        QTest::keyClick(&w, key);
+        choose(w, "31");
+        QCOMPARE(w.tools().tool(), after);
+    }
+}
+
+void EditorWindowTest::copyAndPasteBetweenLevels()
+{
+    QTemporaryDir dir;
+    EditorWindow w;
+    showActive(w);
+    QVERIFY(w.files().openPath(fixtureSet(dir, QStringLiteral("two.txt"), 2)));
+    choose(w, "31");
+    drag(w, {0, 1});
+    choose(w, "44");
+    drag(w, {15});
+    QTest::keyClick(&w, Qt::Key_S);
+    drag(w, {0, 16});
+    QTest::keyClick(&w, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(codeAt(w, 0, Layer::Object, 0), Code("00"));
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 15), Code("21"));
+
+    w.showLevel(1);
+    drag(w, {100});  // the selection tool: the paste goes to its corner
+    QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(codeAt(w, 1, Layer::Object, 100), Code("31"));
+    QCOMPARE(codeAt(w, 1, Layer::Object, 101), Code("31"));
+    QCOMPARE(codeAt(w, 1, Layer::Floor, 115), Code("44"));
+    QCOMPARE(codeAt(w, 1, Layer::Floor, 116), Code("21"));
+    // The paste is one step, and undoing it shows its level.
+    w.showLevel(0);
+    run(w, "undo");
+    QCOMPARE(w.level(), 1);
+    QCOMPARE(codeAt(w, 1, Layer::Object, 100), Code("00"));
+    QCOMPARE(codeAt(w, 1, Layer::Floor, 115), Code("21"));
+}
+
+void EditorWindowTest::levelListEditsAndTheirLimits()
+{
+    EditorWindow w;
+    showActive(w);
+    const auto names = [&w] {
+        QStringList out;
+        for (int i = 0; i < w.levelList().count(); ++i) out << w.levelList().item(i)->text();
+        return out;
+    };
+    run(w, "addLevel");
+    QCOMPARE(w.level(), 1);
+    w.texts().nameEdit()->setFocus();
+    QTest::keyClick(w.texts().nameEdit(), Qt::Key_End);
+    QTest::keyClicks(w.texts().nameEdit(), QStringLiteral("X"));
+    QCOMPARE(names(), (QStringList{"1. Level 1", "2. Level 2X"}));
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(names(), (QStringList{"1. Level 1", "2. Level 2X", "3. Level 2X (2)"}));
+    QTest::keyClick(&w, Qt::Key_Up, Qt::AltModifier);
+    QTest::keyClick(&w, Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(names(), (QStringList{"1. Level 2X (2)", "2. Level 1", "3. Level 2X"}));
+    QCOMPARE(w.level(), 0);
+    QCOMPARE(w.levelList().currentRow(), 0);
+    // Dragging a level in the list moves it through the document.
+    emit w.levelList().moveAsked(0, 2);
+    QCOMPARE(names(), (QStringList{"1. Level 1", "2. Level 2X", "3. Level 2X (2)"}));
+    run(w, "undo");
+    QCOMPARE(names(), (QStringList{"1. Level 2X (2)", "2. Level 1", "3. Level 2X"}));
+    run(w, "deleteLevel");
+    QCOMPARE(names(), (QStringList{"1. Level 1", "2. Level 2X"}));
+
+    while (w.document().levelCount() < 100) QVERIFY(w.document().addLevel(0).done());
+    QString said;
+    answerBox(&said);
+    run(w, "addLevel");
+    QCOMPARE(said, QString::fromLatin1(LevelSetDocument::kFullMessage));
+    QCOMPARE(w.levelList().count(), 100);
+}
+
+void EditorWindowTest::fieldsRefuseWhatTheFileCannotHold()
+{
+    EditorWindow w;
+    showActive(w);
+    QLineEdit* name = w.texts().nameEdit();
+    QLineEdit* message = w.texts().messageEdit();
+    for (QLineEdit* field : {name, message}) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("Say \"hi\", then go"));
+        QCOMPARE(field->text(), QStringLiteral("Say hi, then go"));
+        QVERIFY(w.texts().refusal().contains(QStringLiteral("double quote")));
+        // A pasted line end is refused whole.
+        field->insert(QStringLiteral("two\nlines"));
+        QCOMPARE(field->text(), QStringLiteral("Say hi, then go"));
+        QVERIFY(w.texts().refusal().contains(QStringLiteral("one line")));
+    }
+    QCOMPARE(w.document().level(0).name, "Say hi, then go");
+    QCOMPARE(w.document().level(0).msg, "Say hi, then go");
+    // Typing into one field is one step.
+    run(w, "undo");
+    QCOMPARE(w.document().level(0).msg, "");
+    QCOMPARE(w.document().level(0).name, "Say hi, then go");
+}
+
+void EditorWindowTest::hoverNamesBothLayersOfTheCell()
+{
+    EditorWindow w;
+    showActive(w);
+    QTest::mouseMove(&w.canvas(), centreOf(w, kNewLevelStart));
+    QCOMPARE(w.hoverText(), QStringLiteral("Row 7, column 2 · floor 21 Grass · object 16 Character Start"));
+    // The status follows an edit under the mouse.
+    choose(w, "44");
+    drag(w, {kNewLevelStart});
+    QCOMPARE(w.hoverText(), QStringLiteral("Row 7, column 2 · floor 44 Icy Floor. [Slide] · object 16 Character Start"));
+
+    // A row the file left short: its last columns hold no code.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("short.txt"));
+    std::string text = "m,n\r\n2121\r\n";
+    for (int r = 1; r < 30; ++r) text += "000000000000000000000000000000\r\n";
+    writeBytes(path, text);
+    QVERIFY(w.files().openPath(path));
+    QTest::mouseMove(&w.canvas(), centreOf(w, 3));
+    QCOMPARE(w.hoverText(), QStringLiteral("Row 0, column 3 · floor nothing: the row ends before this column · object 00 no object"));
+}
+
+void EditorWindowTest::zoomStaysWithinItsSteps()
+{
+    EditorWindow w;
+    showActive(w);
+    for (int k = 0; k < 10; ++k) QTest::keyClick(&w, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(w.canvas().zoom(), 1);
+    QCOMPARE(w.canvas().size(), QSize(225, 226));
+    QVERIFY(!w.action(QStringLiteral("zoomOut"))->isEnabled());
+    for (int k = 0; k < 10; ++k) QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(w.canvas().zoom(), 8);
+    QCOMPARE(w.canvas().size(), QSize(1800, 1808));
+    QTest::keyClick(&w, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(w.canvas().zoom(), 1);
+}
+
+void EditorWindowTest::strokeRepaintsOnlyTheCellsItChanges()
+{
+    EditorWindow w;
+    showActive(w);
+    w.canvas().setZoom(4);
+    // The whole board in view: only what shows is painted.
+    w.resize(w.canvas().width() + 700, w.canvas().height() + 400);
+    QApplication::processEvents();
+    QCOMPARE(w.canvas().visibleRegion().boundingRect(), w.canvas().rect());
+    w.canvas().repaint();
+    w.canvas().takePaintedCells();
+    choose(w, "11");
+    std::vector<int> row;
+    for (int col = 0; col < 15; ++col) row.push_back(5 * 15 + col);
+    // Press, then one move and one repaint a cell, as a hand paints.
+    QWidget* canvas = &w.canvas();
+    mouse(canvas, QEvent::MouseButtonPress, centreOf(w, row.front()), Qt::LeftButton, Qt::LeftButton);
+    for (const int cell : row) {
+        mouse(canvas, QEvent::MouseMove, centreOf(w, cell), Qt::NoButton, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    mouse(canvas, QEvent::MouseButtonRelease, centreOf(w, row.back()), Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+    // Each changed cell paints itself and the three later neighbours its
+    // picture overlaps by a pixel: about 45 for a row, never the board.
+    const int painted = w.canvas().takePaintedCells();
+    QVERIFY2(painted >= 15 && painted <= 4 * 15, qPrintable(QString::number(painted)));
+}
+
+void EditorWindowTest::aRefusedFileSaysWhyAndOpensNothing()
+{
+    QTemporaryDir dir;
+    const QString bad = dir.filePath(QStringLiteral("bad.txt"));
+    writeBytes(bad, "\"never closed,\r\n2121\r\n");
+    EditorWindow w;
+    showActive(w);
+    const auto before = w.document().level(0).name;
+    QString said;
+    answerBox(&said);
+    QVERIFY(!w.files().openPath(bad));
+    QCOMPARE(said.toStdString(), problemMessage(bad.toStdString(), LevelSetRead::Problem::UnclosedQuote));
+    QCOMPARE(w.files().path(), QString());
+    QCOMPARE(w.document().level(0).name, before);
+    answerBox(&said);
+    QVERIFY(!w.files().openPath(dir.filePath(QStringLiteral("missing.txt"))));
+    QVERIFY(said.contains(QStringLiteral("could not be found")));
+}
+
+void EditorWindowTest::unsavedChangesAskBeforeTheyAreLost()
+{
+    QTemporaryDir dir;
+    const QString path = fixtureSet(dir, QStringLiteral("set.txt"), 1);
+    EditorWindow w;
+    showActive(w);
+    QVERIFY(w.files().openPath(path));
+    choose(w, "11");
+    drag(w, {3});
+
+    // Cancel keeps the window and the edit; Discard lets it go unsaved.
+    answerBox(nullptr, QMessageBox::Cancel);
+    QVERIFY(!w.close());
+    QVERIFY(w.isVisible());
+    answerBox(nullptr, QMessageBox::Cancel);
+    QVERIFY(!w.files().newSet());
+    QCOMPARE(codeAt(w, 0, Layer::Object, 3), Code("11"));
+    // Save writes it, then New goes ahead.
+    answerBox(nullptr, QMessageBox::Save);
+    QVERIFY(w.files().newSet());
+    QVERIFY(readAll(path).contains("110000"));
+    QCOMPARE(w.files().path(), QString());
+    drag(w, {3});
+    answerBox(nullptr, QMessageBox::Discard);
+    QVERIFY(w.close());
+}
+
+void EditorWindowTest::aFailedSaveSaysWhyAndKeepsTheEdits()
+{
+    QTemporaryDir dir;
+    const QString path = fixtureSet(dir, QStringLiteral("set.txt"), 1);
+    const QByteArray original = readAll(path);
+    EditorWindow w;
+    showActive(w);
+    QVERIFY(w.files().openPath(path));
+    choose(w, "11");
+    drag(w, {3});
+    // Save As into a folder that is a file: no one, root included, may.
+    w.files().askSavePath = [&](const QString&) { return path + QStringLiteral("/inside.txt"); };
+    QString said;
+    answerBox(&said);
+    QVERIFY(!w.files().saveAs());
+    QVERIFY(said.contains(QStringLiteral("could not be saved")));
+    QVERIFY(said.contains(QStringLiteral("edits are kept")));
+    QVERIFY(w.isWindowModified());
+    QCOMPARE(w.files().path(), path);
+    QCOMPARE(readAll(path), original);
+    QCOMPARE(codeAt(w, 0, Layer::Object, 3), Code("11"));
+}
+
+QTEST_MAIN(EditorWindowTest)
+#include "editor_window_test.moc"
