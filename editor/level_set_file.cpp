@@ -1,10 +1,33 @@
 #include "editor/level_set_file.h"
 
+namespace {
+
+std::size_t firstLineEndBetweenItems(std::string_view bytes)
+{
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        while (pos < bytes.size() && (bytes[pos] == ' ' || bytes[pos] == '\t')) ++pos;
+        // A quote opens only at the start of an item and runs to the next.
+        if (pos < bytes.size() && bytes[pos] == '"') {
+            pos = bytes.find('"', pos + 1);
+            if (pos == std::string_view::npos) return pos;
+            ++pos;
+        }
+        pos = bytes.find_first_of(",\r\n", pos);
+        if (pos == std::string_view::npos || bytes[pos] != ',') return pos;
+        ++pos;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
 FileFormat detectFormat(std::string_view bytes)
 {
     FileFormat format;
-    // The first line end decides; a file of one line takes the format's own.
-    const std::size_t end = bytes.find_first_of("\r\n");
+    // The first line end between items decides (a quoted item may hold line
+    // ends of another kind); a file of one line takes the format's own.
+    const std::size_t end = firstLineEndBetweenItems(bytes);
     if (end != std::string_view::npos) {
         if (bytes[end] == '\n') format.lineEnd = LineEnd::Lf;
         else if (end + 1 < bytes.size() && bytes[end + 1] == '\n') format.lineEnd = LineEnd::CrLf;

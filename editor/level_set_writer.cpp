@@ -14,17 +14,6 @@ std::string_view lineEndText(LineEnd end)
     return "\r\n";
 }
 
-// Whether a row must be quoted to be read back as it is: a bare item loses
-// the spaces and tabs before it and the spaces after it, and ends at a comma
-// or a line end. A row that needs quotes never holds a double quote: the
-// reader cannot give one, and the editor only writes digits into rows.
-bool needsQuotes(std::string_view row)
-{
-    if (row.empty()) return false;
-    if (row.front() == ' ' || row.front() == '\t' || row.front() == '"' || row.back() == ' ') return true;
-    return row.find_first_of(",\r\n") != std::string_view::npos;
-}
-
 // The code point of the UTF-8 sequence at text[i], and its length.
 std::uint32_t nextCodePoint(std::string_view text, std::size_t& i)
 {
@@ -37,6 +26,13 @@ std::uint32_t nextCodePoint(std::string_view text, std::size_t& i)
 }
 
 }  // namespace
+
+bool needsQuotes(std::string_view item)
+{
+    if (item.empty()) return false;
+    if (item.front() == ' ' || item.front() == '\t' || item.front() == '"' || item.back() == ' ') return true;
+    return item.find_first_of(",\r\n") != std::string_view::npos;
+}
 
 std::string rowText(const StoredLevel& level, Layer layer, int row)
 {
@@ -67,24 +63,27 @@ WrittenSet writeLevelSet(const LevelSet& set)
     const std::string_view eol = lineEndText(set.format.lineEnd);
     std::string text;
     text.reserve(set.levels.size() * (kItemsPerLevel * (2 * kSide + eol.size())));
-    const auto quoted = [&](std::string_view item) {
-        text += '"';
-        text += item;
-        text += '"';
+    // Texts are quoted, rows bare, each as far as it can be read back so. A
+    // double quote can stand only inside a bare item: the reader gives one
+    // from nowhere else, and the editor never adds one where it cannot.
+    const auto item = [&](std::string_view value, bool quote) {
+        quote = (quote || needsQuotes(value)) && value.find('"') == std::string_view::npos;
+        if (quote) text += '"';
+        text += value;
+        if (quote) text += '"';
         text += eol;
     };
     for (const StoredLevel& level : set.levels) {
-        quoted(level.msg);
-        quoted(level.name);
+        item(level.msg, true);
+        item(level.name, true);
         for (const Layer layer : kLayers) {
             for (int row = 0; row < kSide; ++row) {
-                const std::string item = rowText(level, layer, row);
-                if (needsQuotes(item)) {
-                    quoted(item);
-                } else {
-                    text += item;
-                    text += eol;
-                }
+                std::string codes = rowText(level, layer, row);
+                // A bare row with a double quote whose 30th character is a
+                // space came from a longer item: a 31st character, which the
+                // reader ignores, keeps the space from being trimmed.
+                if (!codes.empty() && codes.back() == ' ' && codes.find('"') != std::string::npos) codes += '.';
+                item(codes, false);
             }
         }
     }

@@ -18,6 +18,12 @@ struct WrittenSet {
 // reader can give and every edit the editor makes.
 WrittenSet writeLevelSet(const LevelSet& set);
 
+// Whether an item must be quoted to be read back as it is: a bare item loses
+// the spaces and tabs before it and the spaces after it, and ends at a comma
+// or a line end. A quoted item ends at the next double quote, so an item
+// that needs quotes can never hold one.
+bool needsQuotes(std::string_view item);
+
 // The row's codes one after the other: 30 characters for a whole row.
 std::string rowText(const StoredLevel& level, Layer layer, int row);
 

@@ -1,5 +1,7 @@
 #include "editor/text_rules.h"
 
+#include "editor/level_set_writer.h"
+
 #include <map>
 #include <vector>
 
@@ -37,5 +39,10 @@ std::string refusalFor(std::string_view before, std::string_view after)
     for (const char32_t ch : refusedIn(before)) ++allowed[ch];
     for (const char32_t ch : refusedIn(after))
         if (--allowed[ch] < 0) return refusalFor(ch);
+    // A double quote the file had is written in a bare item, which cannot
+    // hold a comma or a line end, nor begin or end with a space.
+    if (after.find('"') != std::string_view::npos && needsQuotes(after))
+        return "This text holds a double quote from the file, so it cannot also hold a comma or a line end, or begin "
+               "or end with a space: remove the double quote first.";
     return {};
 }

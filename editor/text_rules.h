@@ -13,6 +13,7 @@ std::string refusalFor(char32_t ch);
 // Why the text `after` cannot replace `before` (UTF-8 both): the reason for
 // the first refused character that `after` holds more often than `before`.
 // A file may hold such characters already (a quoted message may run over two
-// lines); they stay until the designer removes them, and editing around them
-// is allowed. Empty when `after` can be kept.
+// lines, a bare one hold a double quote); they stay until the designer
+// removes them, and editing around them is allowed as far as the text can
+// still be written. Empty when `after` can be kept.
 std::string refusalFor(std::string_view before, std::string_view after);

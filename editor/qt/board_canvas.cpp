@@ -33,7 +33,7 @@ void BoardCanvas::storeChanged(const StoreChange& change)
 {
     if (change.kind == StoreChange::Kind::Cells) {
         if (change.level == level_)
-            for (const int cell : change.cells) update(cellRect(cell));
+            for (const int cell : change.cells) update(shownRect(cell));
     } else if (change.kind == StoreChange::Kind::Levels) {
         // The window picks the level to show; until then keep a valid one.
         level_ = std::clamp(level_, 0, std::max(0, store_.size() - 1));
@@ -119,6 +119,15 @@ QRect BoardCanvas::cellRect(int cell) const
 {
     const int step = kPitch * zoom_;
     return QRect((cell % kSide) * step, (cell / kSide) * step, kTileSize * zoom_, kTileSize * zoom_);
+}
+
+QRect BoardCanvas::shownRect(int cell) const
+{
+    const int step = kPitch * zoom_;
+    const int row = cell / kSide;
+    // The last row keeps its whole picture; the board ends at the last
+    // column's pitch.
+    return QRect((cell % kSide) * step, row * step, step, row == kSide - 1 ? kTileSize * zoom_ : step);
 }
 
 int BoardCanvas::cellAt(QPoint p) const

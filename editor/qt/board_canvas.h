@@ -47,9 +47,13 @@ public:
     // outside the board.
     QRect cellRect(int cell) const;
     int cellAt(QPoint p) const;
+    // The pixels that show cell `cell`: its picture less the pixel lines its
+    // right and lower neighbours draw over. A changed cell repaints only
+    // these, so no neighbour is painted again.
+    QRect shownRect(int cell) const;
 
     // Cells painted since the counter was last read: a stroke should paint
-    // the cells it changes and their overlapping neighbours, never the board.
+    // the cells it changes and no other.
     int takePaintedCells();
 
 signals:

@@ -270,6 +270,17 @@ TEST(Document, ALineEndTheFileHadStaysButNoOtherComes)
     EXPECT_EQ(doc.level(0).msg, "one line now");
 }
 
+TEST(Document, ADoubleQuoteTheFileHadStaysWritable)
+{
+    StoredLevel level = newLevel("Say \"hi\"");  // as a bare item gives it
+    LevelSetDocument doc;
+    doc.load({{level}, {}});
+    EXPECT_EQ(doc.setText(0, TextField::Name, "Say \"hi\" now"), "");
+    for (const char* unwritable : {"Say \"hi\", now", " Say \"hi\"", "Say \"hi\" ", "\"hi\""})
+        EXPECT_NE(doc.setText(0, TextField::Name, unwritable), "") << unwritable;
+    EXPECT_EQ(doc.setText(0, TextField::Name, "Say hi, now"), "");
+}
+
 TEST(Document, ListenersHearEveryChangeWithItsCells)
 {
     LevelSetDocument doc = threeLevels();

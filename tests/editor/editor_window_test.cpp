@@ -397,10 +397,19 @@ void EditorWindowTest::strokeRepaintsOnlyTheCellsItChanges()
     }
     mouse(canvas, QEvent::MouseButtonRelease, centreOf(w, row.back()), Qt::LeftButton, Qt::NoButton);
     QApplication::processEvents();
-    // Each changed cell paints itself and the three later neighbours its
-    // picture overlaps by a pixel: about 45 for a row, never the board.
-    const int painted = w.canvas().takePaintedCells();
-    QVERIFY2(painted >= 15 && painted <= 4 * 15, qPrintable(QString::number(painted)));
+    // Each changed cell repaints the pixels that show it, and no neighbour.
+    QCOMPARE(w.canvas().takePaintedCells(), 15);
+
+    // And those pixels are all it takes: a board repainted only there shows
+    // what a board painted whole shows.
+    for (const int cell : {112, 14, 210, 224}) {
+        const QImage before = w.canvas().grab().toImage();
+        w.document().putCells(0, {{Layer::Object, cell, "31"}, {Layer::Floor, cell, "44"}});
+        QImage partial = before;
+        const QRect shown = w.canvas().shownRect(cell);
+        w.canvas().render(&partial, shown.topLeft(), QRegion(shown));
+        QCOMPARE(partial, w.canvas().grab().toImage());
+    }
 }
 
 void EditorWindowTest::aRefusedFileSaysWhyAndOpensNothing()

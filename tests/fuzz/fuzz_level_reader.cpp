@@ -1,5 +1,7 @@
-// libFuzzer target: the level-set reader, and the checker that reads as it
-// does, on arbitrary bytes.
+// libFuzzer target: the level-set reader and the checker that reads as it
+// does, on arbitrary bytes; and the editor's writer on whatever the reader
+// gives: written and read again, it is the same levels, and written again,
+// the same bytes.
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,8 +11,33 @@
 #include <string>
 
 #include "checker/level_set_check.h"
+#include "editor/level_set_file.h"
+#include "editor/level_set_writer.h"
 #include "levels/level_reader.h"
 #include "tests/fuzz/refusal_agreement.h"
+
+namespace {
+
+bool sameLevels(const std::vector<StoredLevel>& a, const std::vector<StoredLevel>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].msg != b[i].msg || a[i].name != b[i].name || a[i].layer != b[i].layer) return false;
+    return true;
+}
+
+void checkWriteThenRead(std::string_view bytes)
+{
+    const OpenedSet opened = levelSetFromBytes(bytes);
+    if (opened.problem != LevelSetRead::Problem::None) return;
+    const WrittenSet written = writeLevelSet(opened.set);
+    const OpenedSet again = levelSetFromBytes(written.bytes);
+    if (again.problem != LevelSetRead::Problem::None || again.tooManyLevels) std::abort();
+    if (!sameLevels(again.set.levels, opened.set.levels)) std::abort();
+    if (writeLevelSet(again.set).bytes != written.bytes) std::abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -39,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (f.line < 0 || f.line > lineEnds + 1 || (f.line == 0 && f.lineColumn != 0) || f.text.empty()) std::abort();
     }
 
+    checkWriteThenRead(bytes);
     // The scan never reports more items than it read text for.
     const std::string text = decodeLevelText(bytes);
     const ItemScan scan = scanItems(text, 64);

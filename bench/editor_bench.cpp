@@ -1,0 +1,143 @@
+// The level editor's speed: opening a set of 100 levels, switching between
+// its levels, and a pencil stroke across the whole board at 4x, in the real
+// window on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include "bench_support.h"
+#include "editor/level_set_file.h"
+#include "editor/level_set_writer.h"
+#include "editor/qt/board_canvas.h"
+#include "editor/qt/editor_window.h"
+#include "editor/qt/file_control.h"
+#include "editor/qt/tool_control.h"
+#include "editor/save_file.h"
+
+namespace {
+
+// The game's own levels, over and over, up to the 100 a set may hold.
+const QString& hundredLevelSet()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const OpenedSet own = openLevelSet(ownLevelSetPath());
+        LevelSet set;
+        for (int k = 0; k < 100; ++k) {
+            StoredLevel level = own.set.levels[static_cast<std::size_t>(k) % own.set.levels.size()];
+            level.name += " " + std::to_string(k + 1);
+            set.levels.push_back(level);
+        }
+        const QString file = dir.filePath(QStringLiteral("hundred.txt"));
+        if (!saveAtomically(file.toStdString(), writeLevelSet(set).bytes).empty()) std::abort();
+        return file;
+    }();
+    return path;
+}
+
+void BM_EditorReadHundredLevels(benchmark::State& state)
+{
+    const std::string path = hundredLevelSet().toStdString();
+    LevelSetDocument document;
+    for (auto _ : state) {
+        OpenedSet opened = openLevelSet(path);
+        document.load(std::move(opened.set));
+        benchmark::DoNotOptimize(document.levelCount());
+    }
+}
+BENCHMARK(BM_EditorReadHundredLevels)->Unit(benchmark::kMillisecond);
+
+// Opening in the window: reading, the level list, the fields and the board
+// of the first level painted.
+void BM_EditorOpenHundredLevels(benchmark::State& state)
+{
+    EditorWindow window;
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        if (!window.files().openPath(hundredLevelSet())) state.SkipWithError("the set did not open");
+        window.canvas().repaint();
+    }
+}
+BENCHMARK(BM_EditorOpenHundredLevels)->Unit(benchmark::kMillisecond);
+
+// Showing another level: its name, message and whole board painted at 4x.
+void BM_EditorSwitchLevel(benchmark::State& state)
+{
+    EditorWindow window;
+    window.show();
+    window.files().openPath(hundredLevelSet());
+    window.canvas().setZoom(4);
+    window.resize(window.canvas().size() + QSize(700, 400));
+    QApplication::processEvents();
+    int level = 0;
+    for (auto _ : state) {
+        level = (level + 37) % 100;
+        window.showLevel(level);
+        window.canvas().repaint();
+    }
+}
+BENCHMARK(BM_EditorSwitchLevel)->Unit(benchmark::kMillisecond);
+
+void mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// A pencil stroke along the board's diagonal at 4x, one cell a mouse move,
+// each move painted before the next. Counters per stroke: the cells it
+// changed and the cells repainted (a cell's picture overlaps three later
+// neighbours by a pixel, so each changed cell repaints at most four).
+void BM_EditorStrokeAcrossBoard(benchmark::State& state)
+{
+    EditorWindow window;
+    window.show();
+    window.canvas().setZoom(4);
+    window.resize(window.canvas().size() + QSize(700, 400));
+    QApplication::processEvents();
+    BoardCanvas& canvas = window.canvas();
+    window.tools().chooseTile("11");
+    std::vector<QPoint> path;
+    for (int cell : lineCells(0, 224)) path.push_back(canvas.cellRect(cell).topLeft() + QPoint(20, 20));
+    long changed = 0, painted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QApplication::processEvents();
+        canvas.takePaintedCells();
+        state.ResumeTiming();
+
+        mouse(&canvas, QEvent::MouseButtonPress, path.front(), Qt::LeftButton, Qt::LeftButton);
+        QApplication::processEvents();
+        for (const QPoint& at : path) {
+            mouse(&canvas, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        mouse(&canvas, QEvent::MouseButtonRelease, path.back(), Qt::LeftButton, Qt::NoButton);
+
+        state.PauseTiming();
+        changed += static_cast<long>(path.size());
+        painted += canvas.takePaintedCells();
+        window.document().undo();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    const auto perStroke = benchmark::Counter::kAvgIterations;
+    state.counters["changed_cells"] = benchmark::Counter(static_cast<double>(changed), perStroke);
+    state.counters["painted_cells"] = benchmark::Counter(static_cast<double>(painted), perStroke);
+}
+BENCHMARK(BM_EditorStrokeAcrossBoard)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
