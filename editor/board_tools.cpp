@@ -1,4 +1,5 @@
 #include "editor/board_tools.h"
+#include "levels/tiles.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -105,8 +106,8 @@ std::vector<CellPut> clearPuts(const CellRect& rect)
 {
     std::vector<CellPut> puts;
     for (const int cell : rectangleCells(rect)) {
-        puts.push_back({Layer::Floor, cell, "21"});
-        puts.push_back({Layer::Object, cell, "00"});
+        puts.push_back({Layer::Floor, cell, tile::Grass});
+        puts.push_back({Layer::Object, cell, tile::None});
     }
     return puts;
 }

@@ -1,4 +1,5 @@
 #include "editor/edit_commands.h"
+#include "levels/tiles.h"
 
 #include <algorithm>
 
@@ -30,8 +31,8 @@ std::vector<CellPut> CellBatch::put(CellPut put)
     const int rowStart = put.cell - put.cell % kSide;
     for (int cell = rowStart; cell < put.cell; ++cell) {
         if (code(put.layer, cell).length() < 2) {
-            record(put.layer, cell, "00");
-            made.push_back({put.layer, cell, "00"});
+            record(put.layer, cell, tile::None);
+            made.push_back({put.layer, cell, tile::None});
         }
     }
     if (code(put.layer, put.cell) != put.code) {

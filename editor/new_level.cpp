@@ -1,4 +1,5 @@
 #include "editor/new_level.h"
+#include "levels/tiles.h"
 
 #include <algorithm>
 
@@ -6,10 +7,10 @@ StoredLevel newLevel(const std::string& name)
 {
     StoredLevel level;
     level.name = name;
-    codesOf(level, Layer::Floor).fill("21");
-    codesOf(level, Layer::Object).fill("00");
-    codesOf(level, Layer::Object)[kNewLevelStart] = "16";
-    codesOf(level, Layer::Object)[kNewLevelExit] = "17";
+    codesOf(level, Layer::Floor).fill(tile::Grass);
+    codesOf(level, Layer::Object).fill(tile::None);
+    codesOf(level, Layer::Object)[kNewLevelStart] = tile::Start;
+    codesOf(level, Layer::Object)[kNewLevelExit] = tile::Exit;
     return level;
 }
 

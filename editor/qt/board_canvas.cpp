@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "screens/qt/pictures.h"
+#include "levels/tiles.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ void BoardCanvas::paintEvent(QPaintEvent* event)
         case LayerView::ObjectsOverDimmedFloor:
             painter.drawPixmap(target, tilePicture(pictureOf(floor[cell])));
             painter.fillRect(target, dim);
-            if (objects[cell] != "00") painter.drawPixmap(target, tilePicture(pictureOf(objects[cell])));
+            if (objects[cell] != tile::None) painter.drawPixmap(target, tilePicture(pictureOf(objects[cell])));
             break;
         }
     }

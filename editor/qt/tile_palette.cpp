@@ -12,6 +12,7 @@
 #include "editor/qt/tile_texts.h"
 #include "levels/tile_catalogue.h"
 #include "screens/qt/pictures.h"
+#include "levels/tiles.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ QPixmap eraserPicture()
 
 QPixmap paletteIcon(Code code)
 {
-    if (code == "00") return eraserPicture();
+    if (code == tile::None) return eraserPicture();
     return tilePicture(code.value()).scaled(kTileSize * kIconZoom, kTileSize * kIconZoom, Qt::IgnoreAspectRatio,
                                             Qt::FastTransformation);
 }
@@ -42,7 +43,7 @@ QPixmap paletteIcon(Code code)
 QString toolTipFor(Code code)
 {
     QString tip = QStringLiteral("<b>%1</b>").arg(tileLabel(code).toHtmlEscaped());
-    if (code == "00") tip += QStringLiteral("<br>Erases the object of a cell.");
+    if (code == tile::None) tip += QStringLiteral("<br>Erases the object of a cell.");
     if (const QString caption = tileCaption(code); !caption.isEmpty()) tip += "<br>" + caption.toHtmlEscaped();
     return tip;
 }
@@ -99,7 +100,7 @@ TilePalette::TilePalette(QWidget* parent)
         headings_ << label << grid;
         series_ << group;
     };
-    addGroup(QStringLiteral("Eraser"), {Code("00")});
+    addGroup(QStringLiteral("Eraser"), {tile::None});
     for (int s = 0; s < kSeriesCount; ++s) {
         std::vector<Code> codes;
         for (const TileInfo& tile : tileCatalogue())
@@ -162,7 +163,7 @@ void TilePalette::showTile(Code code)
     for (QAbstractButton* button : buttons_->buttons())
         if (button->property("code").toString().toStdString() == code.text()) button->setChecked(true);
     const TileInfo* info = findTile(code);
-    const QString layer = code == "00" || (info && info->layer == Layer::Object) ? QStringLiteral("objects")
+    const QString layer = code == tile::None || (info && info->layer == Layer::Object) ? QStringLiteral("objects")
                                                                                   : QStringLiteral("floor");
     current_->setText(QStringLiteral("Painting: <b>%1</b> (%2)").arg(tileLabel(code).toHtmlEscaped(), layer));
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "levels/tile_code.h"
+#include "levels/tiles.h"
 
 class QButtonGroup;
 class QLabel;
@@ -37,5 +38,5 @@ private:
     QButtonGroup* buttons_;
     QList<QWidget*> headings_;
     QList<QList<QToolButton*>> series_;
-    Code tile_ = "21";
+    Code tile_ = tile::Grass;
 };

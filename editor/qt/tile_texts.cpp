@@ -2,10 +2,11 @@
 
 #include "levels/tile_catalogue.h"
 #include "screens/help_pages.h"
+#include "levels/tiles.h"
 
 QString tileName(Code code)
 {
-    if (code == "00") return QStringLiteral("no object");
+    if (code == tile::None) return QStringLiteral("no object");
     if (const TileInfo* tile = findTile(code)) {
         // The catalogue keeps the tile list's spelling; a label needs no
         // closing full stop.

@@ -2,6 +2,7 @@
 
 #include "editor/qt/board_canvas.h"
 #include "editor/qt/tile_texts.h"
+#include "levels/tiles.h"
 
 ToolControl::ToolControl(LevelSetDocument& document, BoardCanvas& canvas, QObject* parent)
     : QObject(parent), document_(document), canvas_(canvas)
@@ -111,7 +112,7 @@ bool ToolControl::pick(int cell)
     const Code floor = codesOf(level, Layer::Floor)[cell];
     const Code object = codesOf(level, Layer::Object)[cell];
     // What the cell shows, or its floor when only the floor is shown.
-    const Code code = object == "00" || canvas_.layerView() == LayerView::FloorOnly ? floor : object;
+    const Code code = object == tile::None || canvas_.layerView() == LayerView::FloorOnly ? floor : object;
     if (!findTile(code)) {
         emit status(QStringLiteral("Nothing to pick: the cell holds %1.").arg(tileName(code)));
         return false;

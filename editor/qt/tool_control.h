@@ -10,6 +10,7 @@
 
 #include "editor/board_tools.h"
 #include "editor/level_set_document.h"
+#include "levels/tiles.h"
 
 class BoardCanvas;
 
@@ -60,7 +61,7 @@ private:
     LevelSetDocument& document_;
     BoardCanvas& canvas_;
     Tool tool_ = Tool::Pencil;
-    Code tile_ = "21";
+    Code tile_ = tile::Grass;
     // What the mouse is doing: the tool of the press (the right button
     // picks whatever the tool), the cell pressed and the last one dragged to.
     std::optional<Tool> dragTool_;
