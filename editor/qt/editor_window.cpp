@@ -20,6 +20,7 @@
 #include "editor/qt/file_control.h"
 #include "editor/qt/level_list.h"
 #include "editor/qt/level_texts.h"
+#include "editor/qt/test_play.h"
 #include "editor/qt/tile_palette.h"
 #include "editor/qt/tile_texts.h"
 #include "editor/qt/tool_control.h"
@@ -53,6 +54,7 @@ EditorWindow::EditorWindow()
       levelList_(new LevelList(document_.store())),
       texts_(new LevelTexts(document_)),
       files_(new FileControl(document_, this)),
+      testPlay_(new TestPlay(this)),
       scroll_(new QScrollArea),
       hover_(new QLabel),
       zoomLabel_(new QLabel)
@@ -73,7 +75,12 @@ EditorWindow::EditorWindow()
 
     auto* levels = new QDockWidget(QStringLiteral("Levels"), this);
     levels->setObjectName(QStringLiteral("levelsDock"));
-    levels->setWidget(levelList_);
+    auto* levelPanel = new QWidget;
+    auto* levelLayout = new QVBoxLayout(levelPanel);
+    levelLayout->setContentsMargins(0, 0, 0, 0);
+    levelLayout->addWidget(levelList_, 1);
+    levelLayout->addWidget(levelBar_ = new QToolBar);
+    levels->setWidget(levelPanel);
     levelList_->setMinimumWidth(170);
     levels->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     addDockWidget(Qt::LeftDockWidgetArea, levels);
@@ -89,6 +96,9 @@ EditorWindow::EditorWindow()
 
     buildMenus();
     buildToolBar();
+    levelBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const char* name : {"addLevel", "duplicateLevel", "deleteLevel", "moveUp", "moveDown"})
+        levelBar_->addAction(action(QString::fromLatin1(name)));
 
     connect(levelList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) showLevel(row);
@@ -154,6 +164,8 @@ QAction* EditorWindow::addCommand(QMenu* menu, const char* name, const QString& 
                                   std::function<void()> run)
 {
     auto* action = menu->addAction(text);
+    // The tool bars show the text without its mnemonic.
+    action->setIconText(QString(text).remove(QLatin1Char('&')).remove(QStringLiteral("...")).remove(QStringLiteral(" Level")));
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(keys);
     connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
@@ -202,6 +214,8 @@ void EditorWindow::buildMenus()
                [this] { listLevelEdit(document_.moveLevel(this->level(), this->level() - 1)); });
     addCommand(level, "moveDown", QStringLiteral("Move Do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down),
                [this] { listLevelEdit(document_.moveLevel(this->level(), this->level() + 1)); });
+    level->addSeparator();
+    addCommand(level, "testPlay", QStringLiteral("&Test-Play"), QKeySequence(Qt::Key_F5), [this] { playLevel(); });
     level->addSeparator();
     addCommand(level, "previousLevel", QStringLiteral("&Previous Level"), QKeySequence(Qt::Key_PageUp),
                [this] { showLevel(std::max(0, this->level() - 1)); });
@@ -310,6 +324,17 @@ void EditorWindow::listLevelEdit(const LevelEdit& edit)
         return;
     }
     if (edit.show >= 0) showLevel(edit.show);
+}
+
+void EditorWindow::playLevel()
+{
+    tools_->finishDrag();
+    if (const QString why = testPlay_->play(document_, files_->fileName(), level()); !why.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Test-Play"), why);
+        return;
+    }
+    statusBar()->showMessage(
+        QStringLiteral("Level %1 opened in the game, with the edits not yet saved.").arg(level() + 1), 5000);
 }
 
 void EditorWindow::stepHistory(bool forward)

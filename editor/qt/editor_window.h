@@ -15,6 +15,8 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QScrollArea;
+class QToolBar;
+class TestPlay;
 class TilePalette;
 class ToolControl;
 enum class Tool;
@@ -32,6 +34,7 @@ public:
     TilePalette& palette() { return *palette_; }
     LevelList& levelList() { return *levelList_; }
     LevelTexts& texts() { return *texts_; }
+    TestPlay& testPlay() { return *testPlay_; }
     // The level shown, 0-based.
     int level() const;
     void showLevel(int level);
@@ -50,6 +53,7 @@ private:
     void buildToolBar();
     void listLevelEdit(const LevelEdit& edit);
     void stepHistory(bool forward);
+    void playLevel();
     void setZoom(int zoom);
     void fitToScreen();
     void hover(int cell);
@@ -64,6 +68,8 @@ private:
     LevelList* levelList_;
     LevelTexts* texts_;
     FileControl* files_;
+    TestPlay* testPlay_;
+    QToolBar* levelBar_ = nullptr;
     QScrollArea* scroll_;
     QLabel* hover_;
     QLabel* zoomLabel_;

@@ -3,6 +3,7 @@
 // questions before losing work, and what a failed open or save says.
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include "editor/qt/file_control.h"
 #include "editor/qt/level_list.h"
 #include "editor/qt/level_texts.h"
+#include "editor/qt/test_play.h"
 #include "editor/qt/tile_palette.h"
 #include "editor/qt/tool_control.h"
 #include "tests/qt/qt_test_support.h"
@@ -130,6 +132,7 @@ private slots:
     void aRefusedFileSaysWhyAndOpensNothing();
     void unsavedChangesAskBeforeTheyAreLost();
     void aFailedSaveSaysWhyAndKeepsTheEdits();
+    void testPlayOpensTheGameOnACopyWithTheUnsavedEdits();
 };
 
 void EditorWindowTest::openPaintUndoSaveReopen()
@@ -479,6 +482,46 @@ void EditorWindowTest::aFailedSaveSaysWhyAndKeepsTheEdits()
     QCOMPARE(w.files().path(), path);
     QCOMPARE(readAll(path), original);
     QCOMPARE(codeAt(w, 0, Layer::Object, 3), Code("11"));
+}
+
+void EditorWindowTest::testPlayOpensTheGameOnACopyWithTheUnsavedEdits()
+{
+    QTemporaryDir dir;
+    const QString path = fixtureSet(dir, QStringLiteral("Brimvale.txt"), 3);
+    const QByteArray original = readAll(path);
+    EditorWindow w;
+    showActive(w);
+    QVERIFY(w.files().openPath(path));
+    w.showLevel(1);
+    choose(w, "11");
+    drag(w, {3});
+    QString program;
+    QStringList arguments;
+    w.testPlay().findGame = [] { return QStringLiteral("/opt/game/brimvale"); };
+    w.testPlay().launch = [&](const QString& p, const QStringList& a) {
+        program = p;
+        arguments = a;
+        return true;
+    };
+    QTest::keyClick(&w, Qt::Key_F5);
+    QCOMPARE(program, QStringLiteral("/opt/game/brimvale"));
+    QCOMPARE(arguments.size(), 3);
+    QCOMPARE(arguments.mid(1), (QStringList{"--level", "2"}));
+    // The copy keeps the set's name, so the game's own set stays itself.
+    QCOMPARE(QFileInfo(arguments[0]).fileName(), QStringLiteral("Brimvale.txt"));
+    QVERIFY(arguments[0] != path);
+    QCOMPARE(readAll(arguments[0]).toStdString(), writeLevelSet(w.document().contents()).bytes);
+    QCOMPARE(codesOf(openLevelSet(arguments[0].toStdString()).set.levels[1], Layer::Object)[3], Code("11"));
+    // The set's file and its unsaved mark are as they were.
+    QCOMPARE(readAll(path), original);
+    QVERIFY(w.isWindowModified());
+
+    // No game to start: said plainly.
+    w.testPlay().findGame = [] { return QString(); };
+    QString said;
+    answerBox(&said);
+    QTest::keyClick(&w, Qt::Key_F5);
+    QVERIFY(said.contains(QStringLiteral("neither beside the editor nor on the PATH")));
 }
 
 QTEST_MAIN(EditorWindowTest)
