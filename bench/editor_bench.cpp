@@ -37,6 +37,40 @@ const QString& hundredLevelSet()
     return path;
 }
 
+// The measured steps are functions of their own, so that callgrind can count
+// their instructions alone: valgrind --tool=callgrind --toggle-collect='*Once*'
+// with --benchmark_min_time=0 runs each once.
+[[gnu::noinline]] void openOnce(EditorWindow& window)
+{
+    if (!window.files().openPath(hundredLevelSet())) std::abort();
+    window.canvas().repaint();
+}
+
+[[gnu::noinline]] void switchOnce(EditorWindow& window, int level)
+{
+    window.showLevel(level);
+    window.canvas().repaint();
+}
+
+void mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Press, then one mouse move a cell, each move painted before the next, as
+// a hand paints.
+[[gnu::noinline]] void strokeOnce(BoardCanvas& canvas, const std::vector<QPoint>& path)
+{
+    mouse(&canvas, QEvent::MouseButtonPress, path.front(), Qt::LeftButton, Qt::LeftButton);
+    QApplication::processEvents();
+    for (const QPoint& at : path) {
+        mouse(&canvas, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    mouse(&canvas, QEvent::MouseButtonRelease, path.back(), Qt::LeftButton, Qt::NoButton);
+}
+
 void BM_EditorReadHundredLevels(benchmark::State& state)
 {
     const std::string path = hundredLevelSet().toStdString();
@@ -53,13 +87,11 @@ BENCHMARK(BM_EditorReadHundredLevels)->Unit(benchmark::kMillisecond);
 // of the first level painted.
 void BM_EditorOpenHundredLevels(benchmark::State& state)
 {
+    hundredLevelSet();  // written before, not measured
     EditorWindow window;
     window.show();
     QApplication::processEvents();
-    for (auto _ : state) {
-        if (!window.files().openPath(hundredLevelSet())) state.SkipWithError("the set did not open");
-        window.canvas().repaint();
-    }
+    for (auto _ : state) openOnce(window);
 }
 BENCHMARK(BM_EditorOpenHundredLevels)->Unit(benchmark::kMillisecond);
 
@@ -75,17 +107,10 @@ void BM_EditorSwitchLevel(benchmark::State& state)
     int level = 0;
     for (auto _ : state) {
         level = (level + 37) % 100;
-        window.showLevel(level);
-        window.canvas().repaint();
+        switchOnce(window, level);
     }
 }
 BENCHMARK(BM_EditorSwitchLevel)->Unit(benchmark::kMillisecond);
-
-void mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
 
 // A pencil stroke along the board's diagonal at 4x, one cell a mouse move,
 // each move painted before the next. Counters per stroke: the cells it
@@ -109,13 +134,7 @@ void BM_EditorStrokeAcrossBoard(benchmark::State& state)
         canvas.takePaintedCells();
         state.ResumeTiming();
 
-        mouse(&canvas, QEvent::MouseButtonPress, path.front(), Qt::LeftButton, Qt::LeftButton);
-        QApplication::processEvents();
-        for (const QPoint& at : path) {
-            mouse(&canvas, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-            QApplication::processEvents();
-        }
-        mouse(&canvas, QEvent::MouseButtonRelease, path.back(), Qt::LeftButton, Qt::NoButton);
+        strokeOnce(canvas, path);
 
         state.PauseTiming();
         changed += static_cast<long>(path.size());

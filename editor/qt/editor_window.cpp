@@ -20,6 +20,7 @@
 #include "editor/qt/file_control.h"
 #include "editor/qt/level_list.h"
 #include "editor/qt/level_texts.h"
+#include "editor/qt/status_line.h"
 #include "editor/qt/test_play.h"
 #include "editor/qt/tile_palette.h"
 #include "editor/qt/tile_texts.h"
@@ -56,7 +57,7 @@ EditorWindow::EditorWindow()
       files_(new FileControl(document_, this)),
       testPlay_(new TestPlay(this)),
       scroll_(new QScrollArea),
-      hover_(new QLabel),
+      hover_(new StatusLine),
       zoomLabel_(new QLabel)
 {
     setObjectName(QStringLiteral("editorWindow"));
@@ -99,6 +100,8 @@ EditorWindow::EditorWindow()
     levelBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const char* name : {"addLevel", "duplicateLevel", "deleteLevel", "moveUp", "moveDown"})
         levelBar_->addAction(action(QString::fromLatin1(name)));
+    action(QStringLiteral("moveUp"))->setIconText(QStringLiteral("Up"));
+    action(QStringLiteral("moveDown"))->setIconText(QStringLiteral("Down"));
 
     connect(levelList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) showLevel(row);
@@ -121,8 +124,8 @@ EditorWindow::EditorWindow()
     connect(files_, &FileControl::titleChanged, this, &EditorWindow::refreshTitle);
     connect(files_, &FileControl::status, this, [this](const QString& text) { statusBar()->showMessage(text, 5000); });
     document_.listen([this](const StoreChange& change) {
-        refreshCommands();
-        if (change.level == level() && change.kind != StoreChange::Kind::Levels) hover(hoverCell_);
+        if (change.kind == StoreChange::Kind::Levels) refreshCommands();
+        else if (change.level == level()) hover(hoverCell_);
     });
     document_.listenToSteps([this] {
         refreshTitle();
@@ -141,7 +144,10 @@ void EditorWindow::fitToScreen()
 {
     // The largest zoom up to 3× at which the whole window fits the screen.
     const QSize room = screen()->availableGeometry().size() * 0.92;
-    const QSize around(levelList_->sizeHint().width() + palette_->sizeHint().width() + 90, 230);
+    const auto dockWidth = [this](const char* name) {
+        return findChild<QDockWidget*>(QString::fromLatin1(name))->sizeHint().width();
+    };
+    const QSize around(dockWidth("levelsDock") + dockWidth("tilesDock") + 60, 230);
     int zoom = 3;
     while (zoom > 1 && (canvas_->boardSize(zoom).width() + around.width() > room.width() ||
                         canvas_->boardSize(zoom).height() + around.height() > room.height()))
@@ -164,6 +170,7 @@ QAction* EditorWindow::addCommand(QMenu* menu, const char* name, const QString& 
                                   std::function<void()> run)
 {
     auto* action = menu->addAction(text);
+    actions_.insert(QString::fromLatin1(name), action);
     // The tool bars show the text without its mnemonic.
     action->setIconText(QString(text).remove(QLatin1Char('&')).remove(QStringLiteral("...")).remove(QStringLiteral(" Level")));
     action->setObjectName(QString::fromLatin1(name));
@@ -272,6 +279,7 @@ void EditorWindow::buildToolBar()
     for (const ToolEntry& entry : kTools) {
         auto* a = new QAction(toolIcon(entry.tool), QString::fromLatin1(entry.text), this);
         a->setObjectName(QString::fromLatin1(entry.name));
+        actions_.insert(a->objectName(), a);
         a->setShortcut(QKeySequence(entry.key));
         a->setToolTip(QStringLiteral("%1 (%2): %3")
                           .arg(a->text().remove(QLatin1Char('&')), QKeySequence(entry.key).toString(),
@@ -295,7 +303,7 @@ void EditorWindow::buildToolBar()
 
 QAction* EditorWindow::action(const QString& name) const
 {
-    return findChild<QAction*>(name);
+    return actions_.value(name);
 }
 
 int EditorWindow::level() const
@@ -355,7 +363,7 @@ void EditorWindow::hover(int cell)
 {
     hoverCell_ = cell;
     if (cell < 0 || level() >= document_.levelCount()) {
-        hover_->clear();
+        hover_->setText({});
         return;
     }
     const StoredLevel& shown = document_.level(level());

@@ -3,6 +3,7 @@
 // tools in a tool bar and every command in the menus.
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 
 #include "editor/level_set_document.h"
@@ -16,6 +17,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QToolBar;
+class StatusLine;
 class TestPlay;
 class TilePalette;
 class ToolControl;
@@ -71,8 +73,10 @@ private:
     TestPlay* testPlay_;
     QToolBar* levelBar_ = nullptr;
     QScrollArea* scroll_;
-    QLabel* hover_;
+    StatusLine* hover_;
     QLabel* zoomLabel_;
+    // Every command by its name: looked up on every edit, never searched for.
+    QHash<QString, QAction*> actions_;
     QMenu* recentMenu_ = nullptr;
     QActionGroup* toolGroup_ = nullptr;
     int hoverCell_ = -1;
