@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "editor/level_set_file.h"
 #include "editor/level_set_writer.h"
@@ -25,6 +26,7 @@
 #include "editor/qt/test_play.h"
 #include "editor/qt/tile_palette.h"
 #include "editor/qt/tool_control.h"
+#include "screens/qt/pictures.h"
 #include "tests/qt/qt_test_support.h"
 
 namespace {
@@ -133,6 +135,10 @@ private slots:
     void unsavedChangesAskBeforeTheyAreLost();
     void aFailedSaveSaysWhyAndKeepsTheEdits();
     void testPlayOpensTheGameOnACopyWithTheUnsavedEdits();
+    void boardShowsTheLayersAsAskedAndCrispAtEveryZoom();
+    void paletteSearchFindsTilesByNameCaptionOrCode();
+    void ctrlWheelZooms();
+    void recentFilesListTheLastOpenedFirst();
 };
 
 void EditorWindowTest::openPaintUndoSaveReopen()
@@ -522,6 +528,105 @@ void EditorWindowTest::testPlayOpensTheGameOnACopyWithTheUnsavedEdits()
     answerBox(&said);
     QTest::keyClick(&w, Qt::Key_F5);
     QVERIFY(said.contains(QStringLiteral("neither beside the editor nor on the PATH")));
+}
+
+void EditorWindowTest::boardShowsTheLayersAsAskedAndCrispAtEveryZoom()
+{
+    EditorWindow w;
+    showActive(w);
+    w.document().putCells(0, {{Layer::Floor, 112, "44"}, {Layer::Object, 112, "31"}});
+    // What a cell shows (its picture less the lines its later neighbours
+    // cover), in the board's own pixels whatever the screen's density.
+    const auto shown = [&w](int cell) {
+        const QRect r = w.canvas().shownRect(cell);
+        QImage image = w.canvas().grab(r).toImage().convertToFormat(QImage::Format_RGB32).scaled(r.size());
+        image.setDevicePixelRatio(1);
+        return image;
+    };
+    // A tile picture with each pixel a square of zoom × zoom, as much of it
+    // as a cell shows.
+    const auto picture = [](int pic, int zoom) {
+        return tilePicture(pic)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32)
+            .scaled(kTileSize * zoom, kTileSize * zoom)
+            .copy(0, 0, 15 * zoom, 15 * zoom);
+    };
+    for (int zoom = 1; zoom <= 8; ++zoom) {
+        w.canvas().setZoom(zoom);
+        QCOMPARE(shown(112), picture(31, zoom));
+    }
+    w.canvas().setZoom(2);
+    run(w, "viewFloor");
+    QCOMPARE(shown(112), picture(44, 2));
+    run(w, "viewObjects");
+    // The crate over a dimmed floor; an empty cell shows its floor dimmed.
+    QCOMPARE(shown(112), picture(31, 2));
+    const QImage grass = picture(21, 2);
+    QVERIFY(shown(0) != grass);
+    for (const QPoint p : {QPoint(3, 3), QPoint(17, 9), QPoint(25, 28)})
+        QVERIFY(qGray(shown(0).pixel(p)) < qGray(grass.pixel(p)) || qGray(grass.pixel(p)) == 0);
+    run(w, "viewBoth");
+    QCOMPARE(shown(0), grass);
+}
+
+void EditorWindowTest::paletteSearchFindsTilesByNameCaptionOrCode()
+{
+    EditorWindow w;
+    showActive(w);
+    const auto found = [&w](const QString& text) {
+        w.palette().searchBox()->setText(text);
+        QStringList codes;
+        for (QToolButton* button : w.palette().visibleTiles()) codes << button->property("code").toString();
+        return codes;
+    };
+    QCOMPARE(found(QStringLiteral("pipe")),
+             (QStringList{"48", "49", "50", "51", "52", "53", "54", "55", "56"}));
+    QCOMPARE(found(QStringLiteral("3")), (QStringList{"30", "31", "32", "33", "34", "35", "36", "37", "38", "39"}));
+    QCOMPARE(found(QStringLiteral("immune")), (QStringList{"87"}));  // the shield's help caption
+    QCOMPARE(found(QStringLiteral("KEYDOOR")), (QStringList{"95", "96", "97"}));
+    QVERIFY(found(QStringLiteral("no such tile")).isEmpty());
+    QCOMPARE(found(QString()).size(), 100);  // the 99 tiles and the eraser
+    auto* crate = w.palette().findChild<QToolButton*>(QStringLiteral("tile31"));
+    QVERIFY(crate->toolTip().contains(QStringLiteral("31 Crate [on grass]")));
+    QVERIFY(crate->toolTip().contains(QStringLiteral("You can push it around")));
+}
+
+void EditorWindowTest::ctrlWheelZooms()
+{
+    EditorWindow w;
+    showActive(w);
+    w.canvas().setZoom(3);
+    const QPoint at = centreOf(w, 100);
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(at, w.canvas().mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w.canvas(), &event);
+    };
+    wheel(120, Qt::ControlModifier);
+    QCOMPARE(w.canvas().zoom(), 4);
+    wheel(-240, Qt::ControlModifier);
+    QCOMPARE(w.canvas().zoom(), 2);
+    wheel(120, Qt::NoModifier);  // scrolls, does not zoom
+    QCOMPARE(w.canvas().zoom(), 2);
+}
+
+void EditorWindowTest::recentFilesListTheLastOpenedFirst()
+{
+    QTemporaryDir dir;
+    EditorWindow w;
+    w.files().clearRecentFiles();
+    QStringList opened;
+    for (int k = 0; k < FileControl::kRecentFiles + 2; ++k) {
+        opened.prepend(fixtureSet(dir, QStringLiteral("set%1.txt").arg(k), 1));
+        QVERIFY(w.files().openPath(opened.front()));
+    }
+    QVERIFY(w.files().openPath(opened[3]));  // opened again: first once more
+    QStringList want = opened.mid(0, FileControl::kRecentFiles);
+    want.move(3, 0);
+    QCOMPARE(w.files().recentFiles(), want);
+    w.files().clearRecentFiles();
+    QVERIFY(w.files().recentFiles().isEmpty());
 }
 
 QTEST_MAIN(EditorWindowTest)
