@@ -115,14 +115,3 @@ void BM_WorldTickWithRepaint(benchmark::State& state)
 BENCHMARK(BM_WorldTickWithRepaint);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // No display needed: the widgets paint into memory.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

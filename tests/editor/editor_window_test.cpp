@@ -105,6 +105,22 @@ void showActive(EditorWindow& w)
     QVERIFY(QTest::qWaitForWindowActive(&w));
 }
 
+// An editor shown on a fixture set of `count` levels, and the set's bytes
+// as they were written.
+struct EditorOnSet {
+    QTemporaryDir dir;
+    QString path;
+    QByteArray original;
+    EditorWindow w;
+
+    explicit EditorOnSet(int count, const QString& name = QStringLiteral("set.txt"))
+        : path(fixtureSet(dir, name, count)), original(readAll(path))
+    {
+        showActive(w);
+        if (!w.files().openPath(path)) qFatal("the fixture set did not open");
+    }
+};
+
 // The next message box: its text is noted and the button `answer` pressed.
 void answerBox(QString* text, QMessageBox::StandardButton answer = QMessageBox::Ok)
 {
@@ -143,12 +159,9 @@ private slots:
 
 void EditorWindowTest::openPaintUndoSaveReopen()
 {
-    QTemporaryDir dir;
-    const QString path = fixtureSet(dir, QStringLiteral("set.txt"), 2);
-    const QByteArray original = readAll(path);
-    EditorWindow w;
-    showActive(w);
-    QVERIFY(w.files().openPath(path));
+    EditorOnSet on(2);
+    EditorWindow& w = on.w;
+    const QString& path = on.path;
     QCOMPARE(w.levelList().count(), 2);
     QVERIFY(w.windowTitle().startsWith(QStringLiteral("set.txt")));
     QVERIFY(!w.isWindowModified());
@@ -166,7 +179,7 @@ void EditorWindowTest::openPaintUndoSaveReopen()
 
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!w.isWindowModified());
-    QVERIFY(readAll(path) != original);
+    QVERIFY(readAll(path) != on.original);
 
     EditorWindow again;
     QVERIFY(again.files().openPath(path));
@@ -254,10 +267,8 @@ void EditorWindowTest::pickerTakesTheTileAndPaletteReturnsToThePencil()
 
 void EditorWindowTest::copyAndPasteBetweenLevels()
 {
-    QTemporaryDir dir;
-    EditorWindow w;
-    showActive(w);
-    QVERIFY(w.files().openPath(fixtureSet(dir, QStringLiteral("two.txt"), 2)));
+    EditorOnSet on(2);
+    EditorWindow& w = on.w;
     choose(w, "31");
     drag(w, {0, 1});
     choose(w, "44");
@@ -442,11 +453,9 @@ void EditorWindowTest::aRefusedFileSaysWhyAndOpensNothing()
 
 void EditorWindowTest::unsavedChangesAskBeforeTheyAreLost()
 {
-    QTemporaryDir dir;
-    const QString path = fixtureSet(dir, QStringLiteral("set.txt"), 1);
-    EditorWindow w;
-    showActive(w);
-    QVERIFY(w.files().openPath(path));
+    EditorOnSet on(1);
+    EditorWindow& w = on.w;
+    const QString& path = on.path;
     choose(w, "11");
     drag(w, {3});
 
@@ -469,12 +478,9 @@ void EditorWindowTest::unsavedChangesAskBeforeTheyAreLost()
 
 void EditorWindowTest::aFailedSaveSaysWhyAndKeepsTheEdits()
 {
-    QTemporaryDir dir;
-    const QString path = fixtureSet(dir, QStringLiteral("set.txt"), 1);
-    const QByteArray original = readAll(path);
-    EditorWindow w;
-    showActive(w);
-    QVERIFY(w.files().openPath(path));
+    EditorOnSet on(1);
+    EditorWindow& w = on.w;
+    const QString& path = on.path;
     choose(w, "11");
     drag(w, {3});
     // Save As into a folder that is a file: no one, root included, may.
@@ -486,18 +492,15 @@ void EditorWindowTest::aFailedSaveSaysWhyAndKeepsTheEdits()
     QVERIFY(said.contains(QStringLiteral("edits are kept")));
     QVERIFY(w.isWindowModified());
     QCOMPARE(w.files().path(), path);
-    QCOMPARE(readAll(path), original);
+    QCOMPARE(readAll(path), on.original);
     QCOMPARE(codeAt(w, 0, Layer::Object, 3), Code("11"));
 }
 
 void EditorWindowTest::testPlayOpensTheGameOnACopyWithTheUnsavedEdits()
 {
-    QTemporaryDir dir;
-    const QString path = fixtureSet(dir, QStringLiteral("Brimvale.txt"), 3);
-    const QByteArray original = readAll(path);
-    EditorWindow w;
-    showActive(w);
-    QVERIFY(w.files().openPath(path));
+    EditorOnSet on(3, QStringLiteral("Brimvale.txt"));
+    EditorWindow& w = on.w;
+    const QString& path = on.path;
     w.showLevel(1);
     choose(w, "11");
     drag(w, {3});
@@ -519,7 +522,7 @@ void EditorWindowTest::testPlayOpensTheGameOnACopyWithTheUnsavedEdits()
     QCOMPARE(readAll(arguments[0]).toStdString(), writeLevelSet(w.document().contents()).bytes);
     QCOMPARE(codesOf(openLevelSet(arguments[0].toStdString()).set.levels[1], Layer::Object)[3], Code("11"));
     // The set's file and its unsaved mark are as they were.
-    QCOMPARE(readAll(path), original);
+    QCOMPARE(readAll(path), on.original);
     QVERIFY(w.isWindowModified());
 
     // No game to start: said plainly.
