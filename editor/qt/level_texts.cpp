@@ -50,6 +50,9 @@ LevelTexts::LevelTexts(LevelSetDocument& document, QWidget* parent)
     reason_->setObjectName(QStringLiteral("refusal"));
     reason_->setStyleSheet(QStringLiteral("color: #b00000"));
     reason_->setWordWrap(true);
+    // A line kept for the reason, so that the board does not jump when one
+    // is shown.
+    reason_->setMinimumHeight(reason_->fontMetrics().height());
     hideReason_->setSingleShot(true);
     hideReason_->setInterval(6000);
     connect(hideReason_, &QTimer::timeout, reason_, &QLabel::clear);
