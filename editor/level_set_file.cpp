@@ -2,7 +2,9 @@
 
 namespace {
 
-std::size_t firstLineEndBetweenItems(std::string_view bytes)
+// The first line end between items decides (a quoted item may hold line
+// ends of another kind); a file of one line takes the format's own.
+LineEnd firstLineEnd(std::string_view bytes)
 {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
@@ -10,58 +12,43 @@ std::size_t firstLineEndBetweenItems(std::string_view bytes)
         // A quote opens only at the start of an item and runs to the next.
         if (pos < bytes.size() && bytes[pos] == '"') {
             pos = bytes.find('"', pos + 1);
-            if (pos == std::string_view::npos) return pos;
+            if (pos == std::string_view::npos) break;
             ++pos;
         }
         pos = bytes.find_first_of(",\r\n", pos);
-        if (pos == std::string_view::npos || bytes[pos] != ',') return pos;
+        if (pos == std::string_view::npos) break;
+        if (bytes[pos] == '\n') return LineEnd::Lf;
+        if (bytes[pos] == '\r') return pos + 1 < bytes.size() && bytes[pos + 1] == '\n' ? LineEnd::CrLf : LineEnd::Cr;
         ++pos;
     }
-    return std::string_view::npos;
+    return LineEnd::CrLf;
 }
 
 }  // namespace
 
-FileFormat detectFormat(std::string_view bytes)
-{
-    FileFormat format;
-    // The first line end between items decides (a quoted item may hold line
-    // ends of another kind); a file of one line takes the format's own.
-    const std::size_t end = firstLineEndBetweenItems(bytes);
-    if (end != std::string_view::npos) {
-        if (bytes[end] == '\n') format.lineEnd = LineEnd::Lf;
-        else if (end + 1 < bytes.size() && bytes[end + 1] == '\n') format.lineEnd = LineEnd::CrLf;
-        else format.lineEnd = LineEnd::Cr;
-    }
-    // The reader keeps valid UTF-8 as it is (less a byte-order mark) and
-    // takes anything else as Windows-1252.
-    const bool bom = bytes.substr(0, 3) == "\xEF\xBB\xBF";
-    const std::string text = decodeLevelText(bytes);
-    format.byteOrderMark = bom && text == bytes.substr(3);
-    format.windows1252 = !format.byteOrderMark && text != bytes;
-    return format;
-}
-
 OpenedSet levelSetFromBytes(std::string_view bytes)
 {
     OpenedSet opened;
-    const LevelSetRead read = readLevelSetBytes(bytes);
-    opened.problem = read.problem;
-    if (read.problem != LevelSetRead::Problem::None) return opened;
-    opened.tooManyLevels = read.tooManyLevels;
-    opened.set.format = detectFormat(bytes);
-    opened.set.levels.resize(static_cast<std::size_t>(read.numlevels));
-    for (int level = 1; level <= read.numlevels; ++level)
-        storeLevel(read, level, opened.set.levels[static_cast<std::size_t>(level - 1)]);
+    LevelSetSource source;
+    opened.read = readLevelSetBytes(bytes, &source);
+    if (opened.read.problem != LevelSetRead::Problem::None) return opened;
+    opened.bytes = std::string(bytes);
+    opened.set.format.lineEnd = firstLineEnd(bytes);
+    opened.set.format.windows1252 = source.windows1252;
+    opened.set.format.byteOrderMark = !source.windows1252 && bytes.substr(0, 3) == "\xEF\xBB\xBF";
+    opened.set.levels.resize(static_cast<std::size_t>(opened.read.numlevels));
+    for (int level = 1; level <= opened.read.numlevels; ++level)
+        storeLevel(opened.read, level, opened.set.levels[static_cast<std::size_t>(level - 1)]);
+    opened.read.items.clear();
     return opened;
 }
 
 OpenedSet openLevelSet(const std::string& path)
 {
-    const LevelFileBytes file = loadLevelFile(path);
+    FileBytes file = readFileBytes(path);
     if (file.problem != LevelSetRead::Problem::None) {
         OpenedSet opened;
-        opened.problem = file.problem;
+        opened.read.problem = file.problem;
         return opened;
     }
     return levelSetFromBytes(file.bytes);

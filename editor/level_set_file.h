@@ -9,13 +9,10 @@
 #include "levels/level_reader.h"
 
 struct OpenedSet {
-    LevelSetRead::Problem problem = LevelSetRead::Problem::None;
-    bool tooManyLevels = false;  // only the first 100 were kept
+    LevelSetRead read;  // why the game would refuse it, if it would (its items moved into `set`)
+    std::string bytes;  // the file as it was read, for the checker
     LevelSet set;
 };
 
 OpenedSet openLevelSet(const std::string& path);
 OpenedSet levelSetFromBytes(std::string_view bytes);
-
-// How the bytes of a file end their lines and are encoded.
-FileFormat detectFormat(std::string_view bytes);

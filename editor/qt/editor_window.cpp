@@ -12,12 +12,15 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "editor/qt/board_canvas.h"
 #include "editor/qt/editor_icons.h"
+#include "editor/level_set_writer.h"
 #include "editor/qt/file_control.h"
+#include "editor/qt/findings_panel.h"
 #include "editor/qt/level_list.h"
 #include "editor/qt/level_texts.h"
 #include "editor/qt/status_line.h"
@@ -56,6 +59,8 @@ EditorWindow::EditorWindow()
       texts_(new LevelTexts(document_)),
       files_(new FileControl(document_, this)),
       testPlay_(new TestPlay(this)),
+      findings_(new FindingsPanel),
+      recheck_(new QTimer(this)),
       scroll_(new QScrollArea),
       hover_(new StatusLine),
       zoomLabel_(new QLabel)
@@ -91,6 +96,17 @@ EditorWindow::EditorWindow()
     tiles->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     addDockWidget(Qt::RightDockWidgetArea, tiles);
 
+    auto* findings = new QDockWidget(QStringLiteral("Findings"), this);
+    findings->setObjectName(QStringLiteral("findingsDock"));
+    findings->setWidget(findings_);
+    findings->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    addDockWidget(Qt::BottomDockWidgetArea, findings);
+    // The checker runs once the edits pause, on the set as it would be saved.
+    recheck_->setSingleShot(true);
+    recheck_->setInterval(150);
+    connect(recheck_, &QTimer::timeout, this, &EditorWindow::checkSet);
+    connect(findings_, &FindingsPanel::chosen, this, &EditorWindow::showFinding);
+
     hover_->setObjectName(QStringLiteral("hoverInfo"));
     statusBar()->addWidget(hover_, 1);
     statusBar()->addPermanentWidget(zoomLabel_);
@@ -120,9 +136,11 @@ EditorWindow::EditorWindow()
         canvas_->setRoute({});
         levelList_->rebuild(0);
         showLevel(0);
+        checkNow();
     });
     connect(files_, &FileControl::titleChanged, this, &EditorWindow::refreshTitle);
     connect(files_, &FileControl::status, this, [this](const QString& text) { statusBar()->showMessage(text, 5000); });
+    document_.listen([this](const StoreChange&) { recheck_->start(); });
     document_.listen([this](const StoreChange& change) {
         if (change.kind == StoreChange::Kind::Levels) refreshCommands();
         else if (change.level == level()) hover(hoverCell_);
@@ -137,6 +155,7 @@ EditorWindow::EditorWindow()
     palette_->showTile(tools_->tile());
     refreshTitle();
     refreshCommands();
+    checkNow();
     fitToScreen();
 }
 
@@ -332,6 +351,34 @@ void EditorWindow::listLevelEdit(const LevelEdit& edit)
         return;
     }
     if (edit.show >= 0) showLevel(edit.show);
+}
+
+void EditorWindow::checkNow()
+{
+    recheck_->stop();
+    checkSet();
+}
+
+void EditorWindow::checkSet()
+{
+    // A file just opened is checked as it is on disk (what the game would
+    // make of it, leftovers and all); once edited, as it would be saved.
+    const std::string fileName = files_->fileName().toStdString();
+    if (!document_.isModified() && !files_->readBytes().empty()) {
+        findings_->showCheck(checkLevelSet(files_->readBytes(), fileName));
+        return;
+    }
+    findings_->showCheck(checkLevelSet(writeLevelSet(document_.contents()).bytes, fileName));
+}
+
+void EditorWindow::showFinding(const Finding& finding)
+{
+    if (finding.level < 1 || finding.level > document_.levelCount()) return;
+    showLevel(finding.level - 1);
+    if (finding.row < 0) return;
+    const int first = finding.row * kSide + std::max(finding.column, 0);
+    const int last = finding.row * kSide + (finding.column >= 0 ? finding.column : kSide - 1);
+    tools_->select(CellRect::spanning(first, last));
 }
 
 void EditorWindow::playLevel()

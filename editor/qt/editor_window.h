@@ -6,10 +6,13 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include "checker/level_set_check.h"
 #include "editor/level_set_document.h"
 
 class BoardCanvas;
 class FileControl;
+class FindingsPanel;
+class QTimer;
 class LevelList;
 class LevelTexts;
 class QActionGroup;
@@ -37,6 +40,9 @@ public:
     LevelList& levelList() { return *levelList_; }
     LevelTexts& texts() { return *texts_; }
     TestPlay& testPlay() { return *testPlay_; }
+    FindingsPanel& findings() { return *findings_; }
+    // Runs the checker now rather than when the edits pause.
+    void checkNow();
     // The level shown, 0-based.
     int level() const;
     void showLevel(int level);
@@ -56,6 +62,8 @@ private:
     void listLevelEdit(const LevelEdit& edit);
     void stepHistory(bool forward);
     void playLevel();
+    void checkSet();
+    void showFinding(const Finding& finding);
     void setZoom(int zoom);
     void fitToScreen();
     void hover(int cell);
@@ -71,6 +79,8 @@ private:
     LevelTexts* texts_;
     FileControl* files_;
     TestPlay* testPlay_;
+    FindingsPanel* findings_;
+    QTimer* recheck_;
     QToolBar* levelBar_ = nullptr;
     QScrollArea* scroll_;
     StatusLine* hover_;

@@ -57,6 +57,7 @@ bool FileControl::newSet()
     if (!maybeSave()) return false;
     document_.startNew();
     path_.clear();
+    readBytes_.clear();
     emit setReplaced();
     emit titleChanged();
     return true;
@@ -73,18 +74,19 @@ bool FileControl::openPath(const QString& path)
 {
     const std::string file = QDir::toNativeSeparators(path).toStdString();
     OpenedSet opened = openLevelSet(file);
-    if (opened.problem != LevelSetRead::Problem::None) {
+    if (opened.read.problem != LevelSetRead::Problem::None) {
         // The game's own words for a file it would refuse; nothing is opened.
         QMessageBox::warning(window_, QStringLiteral("Cannot Open"),
-                             QString::fromStdString(problemMessage(file, opened.problem)));
+                             QString::fromStdString(problemMessage(file, opened.read)));
         return false;
     }
     document_.load(std::move(opened.set));
+    readBytes_ = std::move(opened.bytes);
     path_ = QFileInfo(path).absoluteFilePath();
     remember(path_);
     emit setReplaced();
     emit titleChanged();
-    if (opened.tooManyLevels)
+    if (opened.read.tooManyLevels)
         QMessageBox::information(window_, QStringLiteral("Too Many Levels"),
                                  QString::fromStdString(tooManyLevelsMessage(file)) +
                                      QStringLiteral(" Saving keeps only these 100."));

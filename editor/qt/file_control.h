@@ -34,6 +34,10 @@ public:
     // unsaved changes. True when it may be dropped.
     bool maybeSave();
 
+    // The bytes of the file last opened, as they were read (empty for a new
+    // set): the checker's findings are those of the file until it changes.
+    const std::string& readBytes() const { return readBytes_; }
+
     QStringList recentFiles() const;
     void clearRecentFiles();
 
@@ -57,4 +61,5 @@ private:
     LevelSetDocument& document_;
     QWidget* window_;
     QString path_;
+    std::string readBytes_;
 };

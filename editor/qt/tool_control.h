@@ -30,6 +30,7 @@ public:
 
     std::optional<CellRect> selection() const { return selection_; }
     void selectAll();
+    void select(const CellRect& rect) { setSelection(rect); }
     void clearSelection();
     bool hasClip() const { return !clip_.empty(); }
     void copy();

@@ -13,14 +13,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWheelEvent>
 
 #include "editor/level_set_file.h"
 #include "editor/level_set_writer.h"
 #include "editor/new_level.h"
+#include "levels/tiles.h"
 #include "editor/qt/board_canvas.h"
 #include "editor/qt/editor_window.h"
 #include "editor/qt/file_control.h"
+#include "editor/qt/findings_panel.h"
 #include "editor/qt/level_list.h"
 #include "editor/qt/level_texts.h"
 #include "editor/qt/test_play.h"
@@ -155,6 +158,7 @@ private slots:
     void paletteSearchFindsTilesByNameCaptionOrCode();
     void ctrlWheelZooms();
     void recentFilesListTheLastOpenedFirst();
+    void findingsFollowTheEditsAndLeadToTheirCell();
 };
 
 void EditorWindowTest::openPaintUndoSaveReopen()
@@ -443,7 +447,8 @@ void EditorWindowTest::aRefusedFileSaysWhyAndOpensNothing()
     QString said;
     answerBox(&said);
     QVERIFY(!w.files().openPath(bad));
-    QCOMPARE(said.toStdString(), problemMessage(bad.toStdString(), LevelSetRead::Problem::UnclosedQuote));
+    QCOMPARE(said.toStdString(), problemMessage(bad.toStdString(), readLevelSet(bad.toStdString())));
+    QVERIFY(said.contains(QStringLiteral("line 1")));
     QCOMPARE(w.files().path(), QString());
     QCOMPARE(w.document().level(0).name, before);
     answerBox(&said);
@@ -630,6 +635,44 @@ void EditorWindowTest::recentFilesListTheLastOpenedFirst()
     QCOMPARE(w.files().recentFiles(), want);
     w.files().clearRecentFiles();
     QVERIFY(w.files().recentFiles().isEmpty());
+}
+
+void EditorWindowTest::findingsFollowTheEditsAndLeadToTheirCell()
+{
+    // Level 2 has no exit and a code that is no tile in its object row 4.
+    LevelSet set{{newLevel("A"), newLevel("B")}, {}};
+    codesOf(set.levels[1], Layer::Object)[kNewLevelExit] = tile::None;
+    codesOf(set.levels[1], Layer::Object)[4 * kSide + 6] = Code::fromText("7x");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("faults.txt"));
+    writeBytes(path, writeLevelSet(set).bytes);
+    EditorWindow w;
+    showActive(w);
+    QVERIFY(w.files().openPath(path));
+    QTreeWidget* list = w.findings().list();
+    const auto texts = [list] {
+        QStringList out;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) out << list->topLevelItem(i)->text(3);
+        return out;
+    };
+    QVERIFY2(texts().join('|').contains(QStringLiteral("7x")), qPrintable(texts().join('|')));
+    const int before = list->topLevelItemCount();
+
+    // Choosing the finding shows its level and selects its cell.
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(3).contains(QStringLiteral("7x"))) list->setCurrentItem(list->topLevelItem(i));
+    QCOMPARE(w.level(), 1);
+    QVERIFY(w.tools().selection().has_value());
+    QCOMPARE(w.tools().selection()->top, 4);
+    QCOMPARE(w.tools().selection()->left, 6);
+
+    // Mending the cell takes its finding away once the edits pause.
+    choose(w, "00");
+    drag(w, {4 * kSide + 6});
+    QVERIFY(waitUntil([&] { return !texts().join('|').contains(QStringLiteral("7x")); }));
+    QCOMPARE(list->topLevelItemCount(), before - 1);
+    run(w, "undo");
+    QVERIFY(waitUntil([&] { return list->topLevelItemCount() == before; }));
 }
 
 QTEST_MAIN(EditorWindowTest)

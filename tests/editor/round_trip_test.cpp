@@ -79,7 +79,7 @@ TEST(RoundTrip, HandWrittenFilesComeBackAsTheSameLevels)
     };
     for (const Case& c : cases) {
         const OpenedSet first = levelSetFromBytes(c.bytes);
-        ASSERT_EQ(first.problem, LevelSetRead::Problem::None) << c.what;
+        ASSERT_EQ(first.read.problem, LevelSetRead::Problem::None) << c.what;
         EXPECT_EQ(first.set.format.lineEnd, c.lineEnd) << c.what;
         EXPECT_EQ(first.set.format.windows1252, c.windows1252) << c.what;
         EXPECT_EQ(first.set.levels[0].name, c.name) << c.what;
@@ -87,7 +87,7 @@ TEST(RoundTrip, HandWrittenFilesComeBackAsTheSameLevels)
         const WrittenSet written = writeLevelSet(first.set);
         EXPECT_EQ(written.windows1252, c.windows1252) << c.what;
         const OpenedSet again = levelSetFromBytes(written.bytes);
-        ASSERT_EQ(again.problem, LevelSetRead::Problem::None) << c.what;
+        ASSERT_EQ(again.read.problem, LevelSetRead::Problem::None) << c.what;
         expectSameLevels(again.set.levels, first.set.levels, c.what);
         EXPECT_EQ(again.set.format.lineEnd, c.lineEnd) << c.what;
         // What the editor wrote, it writes again unchanged.
@@ -109,10 +109,10 @@ TEST(RoundTrip, WrittenFormIsOneItemALineWithQuotedTexts)
 
 TEST(RoundTrip, TheGamesOwnSetIsWrittenBackByteForByte)
 {
-    const LevelFileBytes file = loadLevelFile(BRIMVALE_LEVELSET);
+    const FileBytes file = readFileBytes(BRIMVALE_LEVELSET);
     ASSERT_EQ(file.problem, LevelSetRead::Problem::None);
     const OpenedSet opened = levelSetFromBytes(file.bytes);
-    ASSERT_EQ(opened.problem, LevelSetRead::Problem::None);
+    ASSERT_EQ(opened.read.problem, LevelSetRead::Problem::None);
     EXPECT_EQ(writeLevelSet(opened.set).bytes, file.bytes);
 }
 
@@ -136,7 +136,7 @@ TEST(RoundTrip, Windows1252IsKeptOnlyWhileItFitsAndReadsBack)
         const WrittenSet written = writeLevelSet(set);
         EXPECT_EQ(written.windows1252, c.windows1252) << c.what;
         const OpenedSet again = levelSetFromBytes(written.bytes);
-        ASSERT_EQ(again.problem, LevelSetRead::Problem::None) << c.what;
+        ASSERT_EQ(again.read.problem, LevelSetRead::Problem::None) << c.what;
         EXPECT_EQ(again.set.levels[0].name, c.name) << c.what;
     }
 }

@@ -29,10 +29,10 @@ bool sameLevels(const std::vector<StoredLevel>& a, const std::vector<StoredLevel
 void checkWriteThenRead(std::string_view bytes)
 {
     const OpenedSet opened = levelSetFromBytes(bytes);
-    if (opened.problem != LevelSetRead::Problem::None) return;
+    if (opened.read.problem != LevelSetRead::Problem::None) return;
     const WrittenSet written = writeLevelSet(opened.set);
     const OpenedSet again = levelSetFromBytes(written.bytes);
-    if (again.problem != LevelSetRead::Problem::None || again.tooManyLevels) std::abort();
+    if (again.read.problem != LevelSetRead::Problem::None || again.read.tooManyLevels) std::abort();
     if (!sameLevels(again.set.levels, opened.set.levels)) std::abort();
     if (writeLevelSet(again.set).bytes != written.bytes) std::abort();
 }

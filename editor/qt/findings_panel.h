@@ -1,0 +1,29 @@
+// The checker's findings for the whole set, kept up to date while editing:
+// severity, level, place and text. Choosing one shows its level and selects
+// its cell (or its row).
+#pragma once
+
+#include <QWidget>
+
+#include "checker/level_set_check.h"
+
+class QLabel;
+class QTreeWidget;
+
+class FindingsPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit FindingsPanel(QWidget* parent = nullptr);
+    void showCheck(const LevelSetCheck& check);
+    QTreeWidget* list() const { return list_; }
+    // "2 errors, 1 warning, no notes".
+    QString summary() const;
+
+signals:
+    void chosen(const Finding& finding);
+
+private:
+    QTreeWidget* list_;
+    QLabel* summary_;
+    std::vector<Finding> findings_;
+};
