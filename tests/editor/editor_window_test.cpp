@@ -103,6 +103,9 @@ void run(EditorWindow& w, const char* action)
 // Shown and active, so that its shortcuts take keys.
 void showActive(EditorWindow& w)
 {
+    // Room for the whole board at 3x beside the docks: what a test points at
+    // is in view.
+    w.resize(1600, 1300);
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -404,7 +407,7 @@ void EditorWindowTest::strokeRepaintsOnlyTheCellsItChanges()
     showActive(w);
     w.canvas().setZoom(4);
     // The whole board in view: only what shows is painted.
-    w.resize(w.canvas().width() + 700, w.canvas().height() + 400);
+    w.resize(w.canvas().width() + 700, w.canvas().height() + 700);
     QApplication::processEvents();
     QCOMPARE(w.canvas().visibleRegion().boundingRect(), w.canvas().rect());
     w.canvas().repaint();

@@ -50,7 +50,7 @@ TEST(RoundTrip, HandWrittenFilesComeBackAsTheSameLevels)
          false, "First"},
         {"LF line ends", "\"m\"\n\"n\"\n" + repeat(std::string(30, '1'), "\n") + repeat(std::string(30, '0'), "\n"),
          LineEnd::Lf, false, "n"},
-        {"CR line ends", "m\rn\r" + repeat("21", "\r") + repeat("00", "\r"), LineEnd::Cr, false, "n"},
+        {"CR line ends", "m\rn\r" + repeat(std::string(30, '2'), "\r") + repeat("00", "\r"), LineEnd::Cr, false, "n"},
         {"bare items with spaces, commas between rows", "  a message ,  Spacey Name  ," + kGrass + kEmpty,
          LineEnd::CrLf, false, "Spacey Name"},
         {"Windows-1252 name", "\"Caf\xE9 \x80\",\"Cr\xE8me\"\r\n" + kGrass + kEmpty, LineEnd::CrLf, true,
