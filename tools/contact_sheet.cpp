@@ -1,7 +1,7 @@
-// contact_sheet: renders every board tile into one PNG so the artwork can be
-// reviewed at a glance.
+// brimvale-contact-sheet: renders every board tile into one PNG so the
+// artwork can be reviewed at a glance.
 //
-//   contact_sheet OUTPUT.png
+//   brimvale-contact-sheet OUTPUT.png     (--help, --version)
 //
 // The tiles are read from the compiled-in resources (:/pictures/tiles/NN.xpm),
 // exactly as the game reads them.  Each one is checked (it must load, be 16x16,
@@ -14,6 +14,7 @@
 // otherwise.
 
 #include <QColor>
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -98,13 +99,22 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationVersion(QStringLiteral(BRIMVALE_VERSION));
 
-    const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: contact_sheet OUTPUT.png\n");
+    // An option is never taken for the name of the picture to write.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Draws every tile picture of Brimvale, four times its size and labelled with its code, "
+        "into one PNG, after checking that each is 16 x 16, opaque and of the 16 colours."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("OUTPUT.png"), QStringLiteral("The picture to write."));
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));
         return 2;
     }
-    const QString output = args.at(1);
+    const QString output = parser.positionalArguments().at(0);
 
     const int cellW = kTileSize * kScale + kGap;
     const int cellH = kTileSize * kScale + 4 + 5 * kDigitScale + kGap;
@@ -121,7 +131,7 @@ int main(int argc, char *argv[])
         const QImage tile(path);
         const QString problem = checkTile(tile);
         if (!problem.isEmpty()) {
-            std::fprintf(stderr, "contact_sheet: tile %s %s\n",
+            std::fprintf(stderr, "brimvale-contact-sheet: tile %s %s\n",
                          qPrintable(path), qPrintable(problem));
             ++failures;
             continue;
@@ -139,11 +149,11 @@ int main(int argc, char *argv[])
     painter.end();
 
     if (failures > 0) {
-        std::fprintf(stderr, "contact_sheet: %d tile(s) failed, no sheet written\n", failures);
+        std::fprintf(stderr, "brimvale-contact-sheet: %d tile(s) failed, no sheet written\n", failures);
         return 1;
     }
     if (!sheet.save(output, "PNG")) {
-        std::fprintf(stderr, "contact_sheet: cannot write %s\n", qPrintable(output));
+        std::fprintf(stderr, "brimvale-contact-sheet: cannot write %s\n", qPrintable(output));
         return 1;
     }
     return 0;
