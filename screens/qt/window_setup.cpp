@@ -5,6 +5,7 @@
 
 QString literalTitle(const QString& text)
 {
+    if (text.isEmpty()) return QStringLiteral(" ");
     QString title = text;
     return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }

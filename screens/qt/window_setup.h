@@ -8,7 +8,9 @@
 class QWidget;
 
 // Qt reads "[*]" in a window title as the "modified" mark and drops it; a
-// level name may hold it, so it is doubled to stand for itself.
+// level name may hold it, so it is doubled to stand for itself. An empty
+// title would show the program's name in the title bar instead, so it
+// becomes one space.
 QString literalTitle(const QString& text);
 
 // The colours the windows use, as the game names them.

@@ -214,8 +214,16 @@ void MainWindowTest::keysMoveTheCharacterButNotWhileTheHelpIsOpen()
 void MainWindowTest::captionIsTheLevelNameTakenLiterally()
 {
     GameInWindows w;
-    w.startWith(w.levelSet("set.txt", {{"", "Stars [*] & <b>bars</b>", {}, {}}}));
-    QCOMPARE(w.view.mainWindow().windowHandle()->title(), QStringLiteral("Stars [*] & <b>bars</b>"));
+    w.startWith(w.levelSet("set.txt", {{"", "Stars [*] & <b>bars</b>", {}, {}}, {"", "", {}, {}}}));
+    QWindow* window = w.view.mainWindow().windowHandle();
+    QCOMPARE(window->title(), QStringLiteral("Stars [*] & <b>bars</b>"));
+    // An empty name leaves the title bar blank: an empty title would make
+    // the platform show the program's name there instead.
+    answerNextBox([](QWidget* box) { box->findChild<QLineEdit*>()->setText(QString()); });
+    w.game.menu(MenuCommand::Password);
+    QCOMPARE(w.state().curlevel, 2);
+    QVERIFY(!window->title().isEmpty());
+    QCOMPARE(window->title().trimmed(), QString());
 }
 
 void MainWindowTest::boardShowsEachCellsTilePicture()
