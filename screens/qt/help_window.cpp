@@ -14,15 +14,28 @@ constexpr int kRowPitch = 32;
 constexpr int kRowHeight = 33;
 constexpr int kButtonTop = 328;
 
+// Where a framed, top-left aligned label draws its text: inside the frame
+// and margin, indented on the left and at the top by half an "x" of the
+// label's font when no indent is set (as QLabel does).
+QRect textRoom(const QLabel* lab, const QFont& font)
+{
+    QRect room = lab->contentsRect().adjusted(lab->margin(), lab->margin(), -lab->margin(), -lab->margin());
+    int indent = lab->indent();
+    if (indent < 0 && lab->frameWidth() > 0)
+        indent = QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2 - lab->margin();
+    if (indent > 0) room.adjust(indent, indent, 0, 0);
+    return room;
+}
+
 // The captions were written for a narrow bitmap font; where the stand-in
 // face is wider, a caption gets the largest size up to the window's own at
-// which all of it fits inside its frame.
+// which all of it fits where its label draws it.
 void fitCaption(QLabel* lab, const QFont& font)
 {
-    const QRect room = lab->contentsRect();
     QFont fitted = font;
     for (qreal size = font.pointSizeF(); size >= 6.0; size -= 0.5) {
         fitted.setPointSizeF(size);
+        const QRect room = textRoom(lab, fitted);
         const QRect needed = QFontMetrics(fitted).boundingRect(room, Qt::TextWordWrap, lab->text());
         if (needed.height() <= room.height() && needed.width() <= room.width()) break;
     }

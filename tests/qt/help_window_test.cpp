@@ -91,6 +91,8 @@ void HelpWindowTest::helpLooksAsTheGameWantsIt()
 
 void HelpWindowTest::everyCaptionFitsItsFrame()
 {
+    // Each caption is drawn again in a copy of its frame that is much
+    // taller: no ink may fall below the real frame's last inner line.
     GameInWindows w;
     HelpWindow& help = w.view.helpWindow();
     for (int page = 1; page <= kHelpPages; ++page) {
@@ -98,9 +100,26 @@ void HelpWindowTest::everyCaptionFitsItsFrame()
         for (int row = 0; row < kHelpRows; ++row) {
             QLabel* lab = help.lab(row);
             if (lab->text().isEmpty()) continue;
-            const QRect room = lab->contentsRect();
-            const QRect needed = lab->fontMetrics().boundingRect(room, Qt::TextWordWrap, lab->text());
-            QVERIFY2(needed.height() <= room.height(), qPrintable(lab->text()));
+            QLabel tall(lab->text());
+            tall.setFont(lab->font());
+            tall.setPalette(lab->palette());
+            tall.setAutoFillBackground(true);
+            tall.setFrameStyle(lab->frameStyle());
+            tall.setWordWrap(true);
+            tall.setAlignment(lab->alignment());
+            tall.setTextFormat(lab->textFormat());
+            tall.setFixedSize(lab->width(), 4 * lab->height());
+            const QImage shown = tall.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const qreal ratio = shown.devicePixelRatio();
+            const QRgb background = QColor(0, 255, 255).rgb();
+            int lowestInk = -1;
+            for (int y = 1; y < tall.height() - 1; ++y)
+                for (int x = 1; x < tall.width() - 1; ++x)
+                    if (shown.pixel(int(x * ratio), int(y * ratio)) != background) lowestInk = y;
+            QVERIFY2(lowestInk >= 0, qPrintable(lab->text()));
+            QVERIFY2(lowestInk < lab->height() - 1,
+                     qPrintable(QStringLiteral("page %1 row %2 draws down to line %3: %4")
+                                    .arg(page).arg(row).arg(lowestInk).arg(lab->text())));
         }
     }
 }
