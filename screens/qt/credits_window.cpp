@@ -59,7 +59,7 @@ CreditsWindow::CreditsWindow(QWidget* parent)
 
     end_->setObjectName(QStringLiteral("Command1"));
     end_->setGeometry(72, 152, 105, 65);
-    setColour(end_, QPalette::Button, kLime);
+    makeFlatButton(end_, kLime);
     QFont endFont(QStringLiteral("Courier New"));
     endFont.setPointSizeF(15.75);
     endFont.setBold(true);

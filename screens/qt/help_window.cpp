@@ -86,7 +86,7 @@ HelpWindow::HelpWindow(QWidget* parent)
 
     ok_ = addButton("OK", QRect(96, kButtonTop, 97, 33), HelpButton::Ok);
     ok_->setText(QStringLiteral("OK"));
-    setColour(ok_, QPalette::Button, kYellow);
+    makeFlatButton(ok_, kYellow);
     QFont okFont(QStringLiteral("MS Sans Serif"));
     okFont.setPointSizeF(13.5);
     ok_->setFont(okFont);

@@ -176,6 +176,7 @@ std::string QtView::inputBox(const std::string& title, const std::string& prompt
         label->setWordWrap(true);
     }
     box.setTextValue(QString());
+    widenForTitle(&box);
     const bool accepted = box.exec() == QDialog::Accepted;
     giveBackFocus(box.parentWidget());
     return accepted ? box.textValue().toStdString() : std::string();

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QString>
 
+class QPushButton;
 class QWidget;
 
 // Qt reads "[*]" in a window title as the "modified" mark and drops it; a
@@ -21,5 +22,15 @@ inline const QColor kYellow{255, 255, 0};
 // Gives `widget` the colour for `role` in every state (enabled, disabled,
 // inactive); with fillBackground it paints its own background too.
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour, bool fillBackground = true);
+
+// A push button filled flat with `colour` inside a thin black edge, as the
+// game's windows want their coloured buttons (the style would draw a pale
+// gradient); it darkens while pressed.
+void makeFlatButton(QPushButton* button, const QColor& colour);
+
+// Makes `window` wide enough for its title bar to show the whole title in a
+// bold face beside the room of an icon and three buttons, which window
+// managers draw there whatever the window asks for.
+void widenForTitle(QWidget* window);
 
 void centreOnScreen(QWidget* window);

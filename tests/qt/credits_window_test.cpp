@@ -98,6 +98,7 @@ void CreditsWindowTest::creditsLookAsTheGameWantsThem()
     QCOMPARE(end->text(), QStringLiteral("THE END"));
     QCOMPARE(end->geometry(), QRect(72, 152, 105, 65));
     QCOMPARE(end->palette().color(QPalette::Button), kLime);
+    QVERIFY(filledFlat(end, kLime));
     QCOMPARE(end->font().pointSizeF(), 15.75);
     QVERIFY(end->font().bold());
     const QString mono = QFontInfo(end->font()).family();

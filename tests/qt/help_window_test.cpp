@@ -84,6 +84,7 @@ void HelpWindowTest::helpLooksAsTheGameWantsIt()
     QVERIFY(!nxt->icon().isNull());
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QCOMPARE(ok->palette().color(QPalette::Button), QColor(255, 255, 0));
+    QVERIFY(filledFlat(ok, QColor(255, 255, 0)));
     QCOMPARE(ok->font().pointSizeF(), 13.5);
     const QString family = QFontInfo(ok->font()).family();
     QVERIFY2(family == QStringLiteral("MS Sans Serif") || family == QStringLiteral("DejaVu Sans"), qPrintable(family));

@@ -116,6 +116,12 @@ void MainWindowTest::shortcutsRunTheLevelCommands()
 
     answerNextBox([](QWidget* box) {
         QCOMPARE(box->windowTitle(), QStringLiteral("Brimvale: Password Entry"));
+        // Room for the whole title in bold beside a title bar's icon and three
+        // buttons, each two text lines wide.
+        QFont bold = box->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        QVERIFY(box->width() >= metrics.horizontalAdvance(box->windowTitle()) + 8 * metrics.height());
         box->findChild<QLineEdit*>()->setText(QStringLiteral("Quarry"));
     });
     QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);

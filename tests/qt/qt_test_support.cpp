@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTest>
+#include <QWidget>
 #include <QTimer>
 
 void writeLevelSet(const QString& path, const std::vector<TestLevel>& levels)
@@ -55,6 +56,20 @@ void answerNextBox(std::function<void(QWidget*)> inspect, bool accept)
             accept ? dialog->accept() : dialog->reject();
     });
     poll->start();
+}
+
+bool filledFlat(QWidget* widget, const QColor& colour)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = image.devicePixelRatio();
+    const int w = widget->width();
+    const int h = widget->height();
+    const auto at = [&](int x, int y) { return QColor(image.pixel(int(x * ratio), int(y * ratio))); };
+    for (int x = 3; x < w - 3; ++x)
+        if (at(x, 3) != colour || at(x, h - 4) != colour) return false;
+    for (int y = 3; y < h - 3; ++y)
+        if (at(3, y) != colour || at(w - 4, y) != colour) return false;
+    return true;
 }
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)

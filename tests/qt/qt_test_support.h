@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QColor>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -44,6 +45,10 @@ struct GameInWindows {
 // (OK), or cancelled when `accept` is false, unless `inspect` closed it. Returns at once; the box is
 // answered from the event loop that the box itself runs.
 void answerNextBox(std::function<void(QWidget*)> inspect = {}, bool accept = true);
+
+// Whether `widget` is drawn in `colour` all along the ring three pixels
+// inside its edge (where a style's gradient or bevel would show).
+bool filledFlat(QWidget* widget, const QColor& colour);
 
 // Runs an event loop until `condition` holds (checked after every event
 // batch) or `timeoutMs` pass; returns whether it held. Unlike QTRY_*, which
