@@ -1,7 +1,6 @@
 #include "screens/qt/qt_view.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,6 +11,7 @@
 #include "screens/qt/dialog_texts.h"
 #include "screens/qt/fonts.h"
 #include "screens/qt/help_window.h"
+#include "screens/qt/level_file_dialog.h"
 #include "screens/qt/level_set_folder.h"
 #include "screens/qt/main_window.h"
 #include "screens/qt/pictures.h"
@@ -19,11 +19,6 @@
 #include "screens/qt/window_setup.h"
 
 namespace {
-
-QString openFileName(QWidget* parent, const QString& folder, const QStringList& filters)
-{
-    return QFileDialog::getOpenFileName(parent, QString(), folder, filters.join(QStringLiteral(";;")));
-}
 
 void apply(QWidget& window, WindowAction action)
 {
@@ -47,7 +42,7 @@ void apply(QWidget& window, WindowAction action)
 }  // namespace
 
 QtView::QtView()
-    : chooseFile(openFileName)
+    : chooseFile(chooseLevelFile)
 {
     installFontStandIns();
     main_ = std::make_unique<MainWindow>();

@@ -2,12 +2,17 @@
 // answers, ticks that go on inside a box opened by a tick, and the end of
 // the game from inside a box.
 #include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
 #include "screens/qt/dialog_texts.h"
+#include "screens/qt/level_file_dialog.h"
 #include "screens/qt/main_window.h"
 #include "screens/qt/timer_ticks.h"
 #include "tests/qt/qt_test_support.h"
@@ -48,6 +53,7 @@ private slots:
     void inputBoxGivesTheTypedTextOrNothing();
     void ticksRunInsideABoxOpenedByATick();
     void endingTheGameInsideABoxLeavesEveryLoop();
+    void fileDialogShowsItsColumnsWholeAndCentred();
 };
 
 void DialogsTest::levelMessageWithMarkupIsShownLiterally()
@@ -154,6 +160,45 @@ void DialogsTest::endingTheGameInsideABoxLeavesEveryLoop()
     QVERIFY(boxWasOpen);
     QVERIFY(w.state().ended);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void DialogsTest::fileDialogShowsItsColumnsWholeAndCentred()
+{
+    QTemporaryDir dir;
+    // Some tens of kilobytes: a size with decimals, as the game's own set has.
+    writeLevelSet(dir.filePath(QStringLiteral("a level set with a long name.txt")),
+                  std::vector<FixtureLevel>(40, FixtureLevel{"", "Level", {}, {}}));
+    MainWindow parent;
+    parent.show();
+    parent.move(parent.screen()->availableGeometry().topLeft() + QPoint(20, 20));
+    // Without a window to stand over, and over the main window.
+    for (QWidget* over : {static_cast<QWidget*>(nullptr), static_cast<QWidget*>(&parent)}) {
+        answerNextBox(
+            [&](QWidget* box) {
+                auto* dialog = qobject_cast<QFileDialog*>(box);
+                QVERIFY(dialog);
+                const QRect room = dialog->screen()->availableGeometry();
+                QVERIFY(room.contains(dialog->geometry()));
+                const QPoint centre = over ? over->frameGeometry().center() : room.center();
+                const QPoint offset = dialog->frameGeometry().center() - centre;
+                // Centred, unless kept on the screen beside a window near its edge.
+                if (!over) QVERIFY(offset.manhattanLength() <= 8);
+                auto* tree = dialog->findChild<QTreeView*>();
+                QVERIFY(tree);
+                QVERIFY(waitUntil([tree] { return tree->model()->rowCount(tree->rootIndex()) > 0; }));
+                // Each text whole, beside the name's icon, with a few pixels of margin.
+                const QAbstractItemModel* model = tree->model();
+                for (int row = 0; row < model->rowCount(tree->rootIndex()); ++row)
+                    for (int column = 0; column < tree->header()->count(); ++column) {
+                        const QString text = model->index(row, column, tree->rootIndex()).data().toString();
+                        const int icon = column == 0 ? tree->iconSize().width() : 0;
+                        const int needed = tree->fontMetrics().horizontalAdvance(text) + icon + 6;
+                        QVERIFY2(tree->header()->sectionSize(column) >= needed, qPrintable(text));
+                    }
+            },
+            false);
+        QCOMPARE(chooseLevelFile(over, dir.path(), {QStringLiteral("Text files (*.txt)")}), QString());
+    }
 }
 
 QTEST_MAIN(DialogsTest)

@@ -1,0 +1,52 @@
+#include "screens/qt/level_file_dialog.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
+
+namespace {
+
+// Room for the name column and the sidebar beside the detail columns.
+constexpr int kPreferredWidth = 700;
+constexpr int kPreferredHeight = 440;
+
+void fitDetailColumns(QFileDialog& dialog)
+{
+    // Qt's own dialog shows its files in a tree view; a native one has none.
+    auto* tree = dialog.findChild<QTreeView*>();
+    if (!tree) return;
+    // Every column as wide as what it shows; a screen too small for them all
+    // scrolls the list sideways.
+    QHeaderView* header = tree->header();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setStretchLastSection(false);
+}
+
+}  // namespace
+
+QString chooseLevelFile(QWidget* parent, const QString& folder, const QStringList& filters)
+{
+    QFileDialog dialog(parent, QString(), folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    fitDetailColumns(dialog);
+
+    QWidget* over = parent && parent->isVisible() ? parent : nullptr;
+    const QScreen* screen = over ? over->screen() : dialog.screen();
+    const QRect room = screen->availableGeometry();
+    const QSize size = QSize(kPreferredWidth, kPreferredHeight)
+                           .boundedTo(room.size() * 9 / 10)
+                           .expandedTo(dialog.minimumSizeHint());
+    QRect placed(QPoint(), size);
+    placed.moveCenter(over ? over->frameGeometry().center() : room.center());
+    // Kept whole on the screen, even beside a window near its edge.
+    placed.moveLeft(qBound(room.left(), placed.left(), qMax(room.left(), room.right() - placed.width())));
+    placed.moveTop(qBound(room.top(), placed.top(), qMax(room.top(), room.bottom() - placed.height())));
+    dialog.setGeometry(placed);
+
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}

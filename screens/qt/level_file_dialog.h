@@ -1,0 +1,13 @@
+// The file-open dialog in which the player picks a level set.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Asks for an existing file in `folder`, offering `filters`; returns its path,
+// or an empty text when cancelled. The dialog is sized so that the Size, Type
+// and Date columns show in full where the screen has room, and opens centred
+// on `parent`, or on the screen when there is no visible parent.
+QString chooseLevelFile(QWidget* parent, const QString& folder, const QStringList& filters);
