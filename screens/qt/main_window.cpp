@@ -1,8 +1,10 @@
 #include "screens/qt/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "screens/qt/board_widget.h"
@@ -40,6 +42,12 @@ MainWindow::MainWindow(QWidget* parent)
     setCentralWidget(board_);
 
     addMenus();
+    // After a menu closed with Escape, or after a lone Alt, the menu bar keeps
+    // the keyboard: the arrow keys would walk the menus and the character
+    // would stop with nothing on screen to say why.
+    menuBar()->installEventFilter(this);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToHide, this, &MainWindow::keysToBoard, Qt::QueuedConnection);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     centreOnScreen(this);
@@ -70,6 +78,19 @@ void MainWindow::addMenus()
     };
     addMenu("mnuFile", "File", fileItems);
     addMenu("mnuHelp", "Help", helpItems);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == menuBar() && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, &MainWindow::keysToBoard, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keysToBoard()
+{
+    if (QApplication::activePopupWidget() || !menuBar()->hasFocus()) return;
+    setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)

@@ -24,9 +24,12 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void addMenus();
+    // The keys go back to the board unless a menu is open.
+    void keysToBoard();
 
     BoardWidget* board_;
 };

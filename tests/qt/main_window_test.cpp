@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -47,6 +48,7 @@ private slots:
     void shortcutsRunTheLevelCommands();
     void keysBecomeTheGameKeyCodes();
     void keysMoveTheCharacterButNotWhileTheHelpIsOpen();
+    void keysGoBackToTheBoardWhenAMenuCloses();
     void captionIsTheLevelNameTakenLiterally();
     void boardShowsEachCellsTilePicture();
     void boardRepaintsOnlyChangedCells();
@@ -215,6 +217,46 @@ void MainWindowTest::keysMoveTheCharacterButNotWhileTheHelpIsOpen()
     QTest::keyClick(&main, Qt::Key_R);  // restarts the level
     QCOMPARE(w.state().loads, 2ul);
     QCOMPARE(board->picture(16), 16);
+}
+
+void MainWindowTest::keysGoBackToTheBoardWhenAMenuCloses()
+{
+    GameInWindows w;
+    w.startWith(w.levelSet("set.txt", {{"", "Walk", {{16, "16"}}, {}}}));
+    MainWindow& main = w.view.mainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QMenuBar* bar = main.menuBar();
+    QMenu* file = bar->actions().at(0)->menu();
+    int cell = 16;
+    // Each way of leaving the menu bar, then an arrow key as the window
+    // system delivers it: to whatever has the keyboard focus.
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+    } ways[] = {
+        {"a lone Alt", [&] { QTest::keyClick(main.windowHandle(), Qt::Key_Alt, Qt::AltModifier); }},
+        {"a menu closed with Escape",
+         [&] {
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().at(0)).center());
+             QVERIFY(waitUntil([file] { return file->isVisible(); }));
+             QTest::keyClick(file, Qt::Key_Escape);
+         }},
+        {"a menu closed by a click elsewhere",
+         [&] {
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().at(1)).center());
+             QVERIFY(waitUntil([bar] { return bar->actions().at(1)->menu()->isVisible(); }));
+             bar->actions().at(1)->menu()->hide();
+         }},
+    };
+    for (const auto& way : ways) {
+        way.leave();
+        QVERIFY(waitUntil([] { return !QApplication::activePopupWidget(); }));
+        QCoreApplication::processEvents();
+        QTest::keyClick(main.windowHandle(), Qt::Key_Right);
+        QVERIFY2(main.board()->picture(cell + 1) == 18, way.how);
+        ++cell;
+        QVERIFY2(!file->isVisible(), way.how);
+    }
 }
 
 void MainWindowTest::captionIsTheLevelNameTakenLiterally()
