@@ -1,6 +1,7 @@
 #include "screens/qt/help_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -86,6 +87,7 @@ HelpWindow::HelpWindow(QWidget* parent)
 
     ok_ = addButton("OK", QRect(96, kButtonTop, 97, 33), HelpButton::Ok);
     ok_->setText(QStringLiteral("OK"));
+    ok_->setDefault(true);
     makeFlatButton(ok_, kYellow);
     QFont okFont(QStringLiteral("MS Sans Serif"));
     okFont.setPointSizeF(13.5);
@@ -131,6 +133,12 @@ void HelpWindow::showPage(int page, bool prevEnabled, bool nextEnabled)
     }
     prev_->setEnabled(prevEnabled);
     nxt_->setEnabled(nextEnabled);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) ok_->click();
+    else QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event)

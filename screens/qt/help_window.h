@@ -29,6 +29,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter and Return press OK, whichever button has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPushButton* addButton(const char* objectName, const QRect& geometry, HelpButton which);

@@ -80,6 +80,14 @@ void MainWindow::addMenus()
     addMenu("mnuHelp", "Help", helpItems);
 }
 
+bool MainWindow::event(QEvent* event)
+{
+    // A disabled window takes no clicks, but they still reach it here.
+    if (!isEnabled() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::WindowActivate))
+        emit disabledTouched();
+    return QMainWindow::event(event);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == menuBar() && event->type() == QEvent::FocusIn)

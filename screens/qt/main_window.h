@@ -20,11 +20,15 @@ signals:
     void keyPressed(int code);
     void menuChosen(MenuCommand command);
     void closeRequested();
+    // The player clicked or activated the window while it was disabled
+    // (the help is open).
+    void disabledTouched();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void addMenus();

@@ -24,6 +24,7 @@ void apply(QWidget& window, WindowAction action)
 {
     switch (action) {
     case WindowAction::Show:
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
         window.show();
         window.raise();
         window.activateWindow();
@@ -60,6 +61,11 @@ void QtView::drive(Game& game)
     QObject::connect(main_.get(), &MainWindow::menuChosen, main_.get(),
                      [&game](MenuCommand command) { game.menu(command); });
     QObject::connect(main_.get(), &MainWindow::closeRequested, main_.get(), [&game] { game.closeMain(); });
+    // The help may have been minimised or hidden behind other windows; the
+    // greyed main window would look frozen.
+    QObject::connect(main_.get(), &MainWindow::disabledTouched, main_.get(), [this] {
+        if (help_ && help_->isVisible()) apply(*help_, WindowAction::Show);
+    });
     if (help_) connectHelp();
     if (credits_) connectCredits();
     deliverTicks(timer(Timer::EnemyCounter), [&game] { game.worldTick(); });

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "screens/help_pages.h"
+#include "screens/qt/board_widget.h"
 #include "screens/qt/help_window.h"
 #include "screens/qt/main_window.h"
 #include "screens/qt/picture_frame.h"
@@ -48,6 +49,8 @@ private slots:
     void helpLooksAsTheGameWantsIt();
     void everyCaptionFitsItsFrame();
     void pagingOkAndThePageKept();
+    void aClickOnTheGreyedMainWindowBringsTheHelpBack();
+    void enterPressesOkAndNothingElseClosesTheHelp();
 };
 
 void HelpWindowTest::helpLooksAsTheGameWantsIt()
@@ -157,6 +160,53 @@ void HelpWindowTest::pagingOkAndThePageKept()
     QVERIFY(help.isVisible());
     expectPage(help, 4);
     expectButtons(help, true, true);
+}
+
+void HelpWindowTest::aClickOnTheGreyedMainWindowBringsTheHelpBack()
+{
+    GameInWindows w;
+    w.startWith(w.levelSet("set.txt", {{"", "Level", {}, {}}}));
+    MainWindow& main = w.view.mainWindow();
+    HelpWindow& help = w.view.helpWindow();
+    w.game.menu(MenuCommand::HowToPlay);
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+
+    // Minimised (a window manager may offer it), then the main window clicked.
+    help.showMinimized();
+    main.activateWindow();
+    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, main.board()->geometry().center());
+    QVERIFY(!(help.windowState() & Qt::WindowMinimized));
+    QVERIFY(help.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    QVERIFY(!main.isEnabled());
+    QCOMPARE(w.state().help.visible, true);
+
+    // Once the help is closed, a click on the main window changes nothing.
+    click(help, HelpButton::Ok);
+    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, main.board()->geometry().center());
+    QVERIFY(help.isHidden());
+}
+
+void HelpWindowTest::enterPressesOkAndNothingElseClosesTheHelp()
+{
+    GameInWindows w;
+    w.startWith(w.levelSet("set.txt", {{"", "Level", {}, {}}}));
+    HelpWindow& help = w.view.helpWindow();
+    QVERIFY(help.button(HelpButton::Ok)->isDefault());
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        w.game.menu(MenuCommand::HowToPlay);
+        QVERIFY(QTest::qWaitForWindowActive(&help));
+        // With the focus on Nxt, as the window system delivers keys.
+        help.button(HelpButton::Next)->setFocus();
+        for (const Qt::Key other : {Qt::Key_Escape, Qt::Key_Right, Qt::Key_R})
+            QTest::keyClick(help.windowHandle(), other);
+        QVERIFY(help.isVisible());
+        QCOMPARE(w.state().help.helppage, 1);
+        QTest::keyClick(help.windowHandle(), enter);
+        QVERIFY(help.isHidden());
+        QVERIFY(w.view.mainWindow().isEnabled());
+        QVERIFY(w.view.timer(Timer::EnemyCounter).isActive());
+    }
 }
 
 QTEST_MAIN(HelpWindowTest)
