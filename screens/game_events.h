@@ -7,30 +7,25 @@
 #include <memory>
 
 #include "levels/game_state.h"
+#include "screens/game_input.h"
 
-enum class MenuCommand { Open, Password, Reset, Exit, About, HowToPlay };
-enum class HelpButton { Next, Prev, Ok };
-
-class Game {
+class Game : public GameInput {
 public:
     Game(View& view, RandomSource& random);
 
     GameState& state() { return *g_; }
-    const GameState& state() const { return *g_; }
+    const GameState& state() const override { return *g_; }
 
-    // The main window loads: the start-up level load. Returns whether the
-    // main window is now to be shown: not when the game ended during the load
-    // (the file dialog cancelled).
-    bool start();
-    void key(int code);
-    void worldTick();
-    void holdTick();
-    void menu(MenuCommand command);
-    void help(HelpButton button);
-    void creditsTick();
-    void creditsEnd();
-    void closeMain();
-    void closeCredits();
+    bool start() override;
+    void key(int code) override;
+    void worldTick() override;
+    void holdTick() override;
+    void menu(MenuCommand command) override;
+    void help(HelpButton button) override;
+    void creditsTick() override;
+    void creditsEnd() override;
+    void closeMain() override;
+    void closeCredits() override;
 
 private:
     template <class Event>

@@ -54,7 +54,7 @@ QtView::QtView()
 
 QtView::~QtView() = default;
 
-void QtView::drive(Game& game)
+void QtView::drive(GameInput& game)
 {
     game_ = &game;
     QObject::connect(main_.get(), &MainWindow::keyPressed, main_.get(), [&game](int code) { game.key(code); });
@@ -95,14 +95,14 @@ CreditsWindow& QtView::creditsWindow()
 
 void QtView::connectHelp()
 {
-    Game* game = game_;
+    GameInput* game = game_;
     QObject::connect(help_.get(), &HelpWindow::buttonClicked, help_.get(),
                      [game](HelpButton button) { game->help(button); });
 }
 
 void QtView::connectCredits()
 {
-    Game* game = game_;
+    GameInput* game = game_;
     QObject::connect(credits_.get(), &CreditsWindow::endClicked, credits_.get(), [game] { game->creditsEnd(); });
     QObject::connect(credits_.get(), &CreditsWindow::closeRequested, credits_.get(),
                      [game] { game->closeCredits(); });
@@ -116,9 +116,11 @@ std::vector<QWidget*> QtView::windows() const
     return made;
 }
 
-void QtView::start(Game& game)
+bool QtView::start(GameInput& game)
 {
-    if (game.start()) main_->show();
+    if (!game.start()) return false;
+    main_->show();
+    return true;
 }
 
 void QtView::showPicture(int cell, int pic)

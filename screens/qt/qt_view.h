@@ -14,7 +14,7 @@
 #include "levels/view.h"
 
 class CreditsWindow;
-class Game;
+class GameInput;
 class HelpWindow;
 class MainWindow;
 class QWidget;
@@ -25,9 +25,10 @@ public:
     ~QtView() override;
 
     // Lets the windows' events and the timers' ticks reach `game`.
-    void drive(Game& game);
+    void drive(GameInput& game);
     // The main window loads (the start-up level load) and then appears.
-    void start(Game& game);
+    // Returns whether it did: not when the game ended during the load.
+    bool start(GameInput& game);
 
     MainWindow& mainWindow() const { return *main_; }
     // Made when first needed: most games never open them, and building them
@@ -69,5 +70,5 @@ private:
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<CreditsWindow> credits_;
     std::array<QTimer, 3> timers_;
-    Game* game_ = nullptr;
+    GameInput* game_ = nullptr;
 };

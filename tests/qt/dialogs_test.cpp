@@ -167,7 +167,7 @@ void DialogsTest::fileDialogShowsItsColumnsWholeAndCentred()
     QTemporaryDir dir;
     // Some tens of kilobytes: a size with decimals, as the game's own set has.
     writeLevelSet(dir.filePath(QStringLiteral("a level set with a long name.txt")),
-                  std::vector<FixtureLevel>(40, FixtureLevel{"", "Level", {}, {}}));
+                  std::vector<TestLevel>(40, TestLevel{"", "Level", {}, {}}));
     MainWindow parent;
     parent.show();
     parent.move(parent.screen()->availableGeometry().topLeft() + QPoint(20, 20));

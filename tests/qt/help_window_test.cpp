@@ -179,7 +179,7 @@ void HelpWindowTest::aClickOnTheGreyedMainWindowBringsTheHelpBack()
     QVERIFY(help.isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&help));
     QVERIFY(!main.isEnabled());
-    QCOMPARE(w.state().help.visible, true);
+    QCOMPARE(w.state().windows.help.visible, true);
 
     // Once the help is closed, a click on the main window changes nothing.
     click(help, HelpButton::Ok);
@@ -201,7 +201,7 @@ void HelpWindowTest::enterPressesOkAndNothingElseClosesTheHelp()
         for (const Qt::Key other : {Qt::Key_Escape, Qt::Key_Right, Qt::Key_R})
             QTest::keyClick(help.windowHandle(), other);
         QVERIFY(help.isVisible());
-        QCOMPARE(w.state().help.helppage, 1);
+        QCOMPARE(w.state().windows.help.helppage, 1);
         QTest::keyClick(help.windowHandle(), enter);
         QVERIFY(help.isHidden());
         QVERIFY(w.view.mainWindow().isEnabled());

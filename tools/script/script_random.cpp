@@ -1,6 +1,28 @@
 #include "tools/script/script_random.h"
 
+#include <charconv>
+
 #include "tools/script/script_error.h"
+#include "tools/script/script_language.h"
+
+void ScriptRandom::decide(const std::string& args)
+{
+    const auto w = words(args);
+    if (w.empty()) throw ScriptError("rnd needs draws, fill X, seed N or none");
+    if (w[0] == "fill" && w.size() == 2) {
+        fill(drawArgument(w[1]));
+    } else if (w[0] == "seed" && w.size() == 2) {
+        std::uint64_t n = 0;
+        const auto [ptr, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), n);
+        if (ec != std::errc() || ptr != w[1].data() + w[1].size())
+            throw ScriptError("bad seed '" + w[1] + "' (a whole number)");
+        seed(n);
+    } else if (w[0] == "none" && w.size() == 1) {
+        none();
+    } else {
+        for (const auto& x : w) queue(drawArgument(x));
+    }
+}
 
 void ScriptRandom::fill(double x)
 {
@@ -16,6 +38,12 @@ void ScriptRandom::seed(std::uint64_t seed)
 
 double ScriptRandom::draw()
 {
+    if (const std::optional<double> x = next()) return *x;
+    throw ScriptError("the game drew a random number and none was queued (use rnd)");
+}
+
+std::optional<double> ScriptRandom::next()
+{
     if (!queue_.empty()) {
         const double x = queue_.front();
         queue_.pop_front();
@@ -26,5 +54,5 @@ double ScriptRandom::draw()
     case Mode::Seed: return generator_.nextDraw();
     case Mode::None: break;
     }
-    throw ScriptError("the game drew a random number and none was queued (use rnd)");
+    return std::nullopt;
 }

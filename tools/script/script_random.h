@@ -3,12 +3,18 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
+#include <string>
 
 #include "levels/random_source.h"
 #include "levels/splitmix64.h"
 
 class ScriptRandom : public RandomSource {
 public:
+    // Applies the arguments of an rnd command: draws to queue, "fill X",
+    // "seed N" or "none". Throws ScriptError when they are malformed.
+    void decide(const std::string& args);
+
     void queue(double x) { queue_.push_back(x); }
     void fill(double x);
     // Draws made while the queue is empty come from SplitMix64 seeded with
@@ -19,6 +25,8 @@ public:
     void none() { mode_ = Mode::None; }
     std::size_t queued() const { return queue_.size(); }
 
+    // The next draw, or nothing when the script decides none.
+    std::optional<double> next();
     // Throws ScriptError when nothing decides the draw.
     double draw() override;
     // The game's reseeding at a level load leaves the queue and the fill alone.

@@ -46,7 +46,7 @@ private:
     void runBoxCommands();
 
     // ---- events: each is checked whole before the end of the game is ----
-    void play(const std::function<void()>& event);
+    void play(const std::string& word, const std::string& rest);
     void start(const std::string& rest);
     void key(const std::string& rest);
     void tick(const std::string& rest);
@@ -71,9 +71,6 @@ private:
 
     void fail(const std::string& what);
     void writeLine(const std::string& line);
-    std::string stateLine() const;
-    std::string rowText(int row, int layer) const;
-    std::string cellText(int cell, int layer) const;
 
     std::string name_;
     std::ostream& out_;
