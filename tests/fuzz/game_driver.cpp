@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "levels/null_view.h"
 #include "levels/splitmix64.h"
 #include "screens/game_events.h"
 #include "tests/support/level_set_text.h"
+#include "tools/script/script_language.h"
+#include "tools/script/session_recorder.h"
 
 namespace {
 
@@ -82,15 +85,33 @@ private:
 
 class Driver {
 public:
-    Driver(ByteSource& bytes, std::string path) : bytes_(bytes), path_(std::move(path)), random_(bytes_) {}
+    Driver(ByteSource& bytes, std::string path, std::ostream* record = nullptr)
+        : bytes_(bytes),
+          path_(std::move(path)),
+          random_(bytes_),
+          recorder_(record ? std::make_unique<SessionRecorder>(*record, view_, random_) : nullptr),
+          game_(recorder_ ? recorder_->view() : view_, recorder_ ? recorder_->random() : random_),
+          input_(recorder_ ? &recorder_->input(game_) : &game_)
+    {
+    }
 
     std::string play(long maxEvents)
     {
-        game_.start();
+        input_->start();
         check("start");
         for (; played < maxEvents && problem_.empty() && !game_.state().ended && !bytes_.exhausted(); ++played)
             event(false);
+        if (recorder_) recorder_->finish();
         return problem_;
+    }
+
+    // The state line and the rows of the board.
+    std::string board() const
+    {
+        std::string out = stateLine(game_.state(), 0);
+        for (int row = 0; row < kSide; ++row)
+            out += "\n" + rowText(game_.state(), row, 0) + " " + rowText(game_.state(), row, 1);
+        return out;
     }
 
     // One event, chosen by the next byte; a box it opens may run more.
@@ -101,29 +122,29 @@ public:
         const long savedWork = view_.work;
         view_.work = 0;
         if (insideBox) {
-            if (e < 128) game_.worldTick();
-            else if (e < 250) game_.holdTick();
-            else game_.creditsTick();
-        } else if (e < 40) game_.key(37 + e % 4);
-        else if (e < 44) game_.key(82);
-        else if (e < 52) game_.key(32);
-        else if (e < 60) game_.key(13);
-        else if (e < 62) game_.key(bytes_.next());
-        else if (e < 120) game_.worldTick();
-        else if (e < 160) game_.holdTick();
-        else if (e < 166) game_.menu(MenuCommand::Reset);
-        else if (e < 170) game_.menu(MenuCommand::Password);
-        else if (e < 172) game_.menu(MenuCommand::Open);
-        else if (e < 173) game_.menu(MenuCommand::About);
-        else if (e < 176) game_.menu(MenuCommand::HowToPlay);
-        else if (e < 186) game_.help(static_cast<HelpButton>(e % 3));
+            if (e < 128) input_->worldTick();
+            else if (e < 250) input_->holdTick();
+            else input_->creditsTick();
+        } else if (e < 40) input_->key(37 + e % 4);
+        else if (e < 44) input_->key(82);
+        else if (e < 52) input_->key(32);
+        else if (e < 60) input_->key(13);
+        else if (e < 62) input_->key(bytes_.next());
+        else if (e < 120) input_->worldTick();
+        else if (e < 160) input_->holdTick();
+        else if (e < 166) input_->menu(MenuCommand::Reset);
+        else if (e < 170) input_->menu(MenuCommand::Password);
+        else if (e < 172) input_->menu(MenuCommand::Open);
+        else if (e < 173) input_->menu(MenuCommand::About);
+        else if (e < 176) input_->menu(MenuCommand::HowToPlay);
+        else if (e < 186) input_->help(static_cast<HelpButton>(e % 3));
         else if (e < 190) {
-            for (int n = bytes_.next() % 64; n >= 0; --n) game_.creditsTick();
-        } else if (e < 192) game_.creditsEnd();
-        else if (e < 193) game_.closeCredits();
-        else if (e < 194) game_.closeMain();
-        else if (e < 195) game_.menu(MenuCommand::Exit);
-        else boxEvents_ += 1 + e % 3;  // run inside the next box that opens
+            for (int n = bytes_.next() % 64; n >= 0; --n) input_->creditsTick();
+        } else if (e < 192) input_->creditsEnd();
+        else if (e < 193) input_->closeCredits();
+        else if (e < 194) input_->closeMain();
+        else if (e < 195) input_->menu(MenuCommand::Exit);
+        else boxEvents_ += 1 + e % 6;  // run inside the next boxes that open
         if (view_.work > kWorkPerEvent) problem_ = "one event did " + std::to_string(view_.work) + " units of work";
         view_.work = savedWork + view_.work;
         // Inside a box the outer event is still half done (a level load shows
@@ -135,10 +156,11 @@ public:
     {
         if (depth_ >= kMaxBoxDepth) return;
         ++depth_;
-        for (int n = boxEvents_; n > 0 && problem_.empty() && !game_.state().ended; --n) {
-            boxEvents_ = 0;
-            event(true);
-        }
+        // Some of the waiting events run in this box; the rest wait for the
+        // next box, which may open inside this one or after it.
+        int n = boxEvents_ > 1 ? 1 + bytes_.next() % boxEvents_ : boxEvents_;
+        boxEvents_ -= n;
+        for (; n > 0 && problem_.empty() && !game_.state().ended; --n) event(true);
         --depth_;
     }
 
@@ -182,7 +204,9 @@ private:
     std::string path_;
     ByteRandom random_;
     DriverView view_{*this};
-    Game game_{view_, random_};
+    std::unique_ptr<SessionRecorder> recorder_;
+    Game game_;
+    GameInput* input_;
     int boxEvents_ = 0;
 
 public:
@@ -266,21 +290,25 @@ std::string levelSetFromBytes(ByteSource& bytes)
 
 }  // namespace
 
-std::string playBytes(const std::uint8_t* data, std::size_t size, const std::string& scratchDir)
+std::string playBytes(const std::uint8_t* data, std::size_t size, const std::string& scratchDir, Recording* recording)
 {
     ByteSource bytes(data, size);
     // Only the game's own set reaches the credits, so both names are played.
     const bool own = bytes.next() % 4 == 0;
     const std::string path = scratchDir + (own ? "/Brimvale.txt" : "/set.txt");
     std::ofstream(path, std::ios::binary | std::ios::trunc) << levelSetFromBytes(bytes);
-    return Driver(bytes, path).play(1 << 20);
+    Driver driver(bytes, path, recording ? &recording->script : nullptr);
+    std::string problem = driver.play(1 << 20);
+    if (recording) recording->board = driver.board();
+    return problem;
 }
 
-std::string soakLevelSet(const std::string& path, std::uint64_t seed, int events, long& played)
+std::string soakLevelSet(const std::string& path, std::uint64_t seed, int events, long& played, Recording* recording)
 {
     ByteSource bytes(seed);
-    Driver driver(bytes, path);
+    Driver driver(bytes, path, recording ? &recording->script : nullptr);
     std::string problem = driver.play(events);
     played = driver.played;
+    if (recording) recording->board = driver.board();
     return problem;
 }

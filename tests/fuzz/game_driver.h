@@ -6,14 +6,24 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <string>
+
+// A game as the session recorder wrote it down, and the state line and rows
+// of its final board as the driver saw them.
+struct Recording {
+    std::stringstream script;
+    std::string board;
+};
 
 // Plays `size` bytes, writing the level set they describe into the folder
 // `scratchDir`. Returns an empty text when every check held, else what went
-// wrong.
-std::string playBytes(const std::uint8_t* data, std::size_t size, const std::string& scratchDir);
+// wrong. With `recording`, the game is recorded through its seams.
+std::string playBytes(const std::uint8_t* data, std::size_t size, const std::string& scratchDir,
+                      Recording* recording = nullptr);
 
 // Plays the level set at `path` with `events` random events from a generator
 // seeded with `seed` (draws and answers random as well), stopping early when
 // the game ends; `played` tells how many were played. Same result.
-std::string soakLevelSet(const std::string& path, std::uint64_t seed, int events, long& played);
+std::string soakLevelSet(const std::string& path, std::uint64_t seed, int events, long& played,
+                        Recording* recording = nullptr);

@@ -9,9 +9,22 @@
 #include "tools/script/script_error.h"
 #include "tools/script/script_language.h"
 
+namespace {
 
-ScriptRunner::ScriptRunner(std::string name, std::ostream& out, std::ostream& err)
-    : name_(std::move(name)), out_(out), err_(err), game_(view_, random_)
+std::vector<std::string> recordHeading()
+{
+    return {"Recorded by brimvale-script; brimvale-script replays it to the same board."};
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::string name, std::ostream& out, std::ostream& err, std::ostream* record)
+    : name_(std::move(name)),
+      out_(out),
+      err_(err),
+      recorder_(record ? std::make_unique<SessionRecorder>(*record, view_, random_, recordHeading()) : nullptr),
+      game_(recorder_ ? recorder_->view() : view_, recorder_ ? recorder_->random() : random_),
+      input_(recorder_ ? &recorder_->input(game_) : &game_)
 {
     view_.write = [this](const std::string& line) { writeLine(line); };
     view_.whileBoxOpen = [this] { runBoxCommands(); };
@@ -44,10 +57,12 @@ int ScriptRunner::run(std::istream& script)
             lineNumber_ = number;
             err_ << name_ << ':' << number << ": " << e.what() << '\n';
             out_.flush();
+            if (recorder_) recorder_->finish();
             return 2;
         }
     }
     out_.flush();
+    if (recorder_) recorder_->finish();
     return failed_ ? 1 : 0;
 }
 
@@ -117,7 +132,7 @@ void ScriptRunner::play(const std::string& word, const std::string& rest)
         return;
     }
     if (event.kind == ScriptEvent::Kind::Start) started_ = true;
-    deliver(game_, event);
+    deliver(*input_, event);
 }
 
 void ScriptRunner::start(const std::string& rest) { play("start", rest); }

@@ -5,18 +5,21 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "screens/game_events.h"
 #include "tools/script/recorder_view.h"
 #include "tools/script/script_random.h"
+#include "tools/script/session_recorder.h"
 
 class ScriptRunner {
 public:
     // `name` is how failures name the script; transcript lines go to `out`,
-    // failures and errors to `err`.
-    ScriptRunner(std::string name, std::ostream& out, std::ostream& err);
+    // failures and errors to `err`. With `record`, what the script plays is
+    // written there as a script of its own (draws and boxes spelled out).
+    ScriptRunner(std::string name, std::ostream& out, std::ostream& err, std::ostream* record = nullptr);
 
     // Runs every line; returns the exit status: 0 all expectations held,
     // 1 some failed, 2 the script could not be run as written.
@@ -77,7 +80,9 @@ private:
     std::ostream& err_;
     RecorderView view_;
     ScriptRandom random_;
+    std::unique_ptr<SessionRecorder> recorder_;
     Game game_;
+    GameInput* input_;
     bool started_ = false;
     std::vector<std::string> transcript_;
     long lastMatched_ = -1;

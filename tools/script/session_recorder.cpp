@@ -1,0 +1,295 @@
+#include "tools/script/session_recorder.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "levels/game_state.h"
+#include "tools/script/recorder_view.h"
+
+namespace {
+
+constexpr std::size_t kDrawsPerLine = 8;
+
+// A decimal text that reads back as exactly `x` (17 significant digits are
+// always enough for a double).
+std::string drawText(double x)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    return text;
+}
+
+// Undoes begin/open when the game throws past (a script error, say).
+template <class Close>
+struct Closing {
+    Close close;
+    bool armed;
+    ~Closing()
+    {
+        if (armed) close();
+    }
+};
+template <class Close>
+Closing(Close, bool) -> Closing<Close>;
+
+}  // namespace
+
+// ---- the decorators ----
+
+class SessionRecorder::RecordingView : public View {
+public:
+    RecordingView(SessionRecorder& r, View& inner) : r_(r), inner_(inner) {}
+
+    void showPicture(int cell, int pic) override { inner_.showPicture(cell, pic); }
+    void resetBoard() override { inner_.resetBoard(); }
+    void setCaption(const std::string& text) override { inner_.setCaption(text); }
+    void setIcon() override { inner_.setIcon(); }
+    void messageBox(const std::string& title, const std::string& text, bool infoIcon) override
+    {
+        r_.openBox();
+        Closing closing{[this] { r_.closeBox(); }, true};
+        inner_.messageBox(title, text, infoIcon);
+    }
+    std::string inputBox(const std::string& title, const std::string& prompt) override
+    {
+        r_.openBox();
+        Closing closing{[this] { r_.closeBox(); }, true};
+        std::string answer = inner_.inputBox(title, prompt);
+        r_.noteAnswer("answer", answer);
+        return answer;
+    }
+    std::string fileDialog(const std::string& filter) override
+    {
+        std::string path = inner_.fileDialog(filter);
+        r_.noteAnswer("file", path);
+        return path;
+    }
+    void setTimer(Timer timer, bool running) override { inner_.setTimer(timer, running); }
+    void window(Window window, WindowAction action) override { inner_.window(window, action); }
+    void helpPage(int page, bool prevEnabled, bool nextEnabled) override
+    {
+        inner_.helpPage(page, prevEnabled, nextEnabled);
+    }
+    void creditsRisen(int risen) override { inner_.creditsRisen(risen); }
+    void creditsFinished() override { inner_.creditsFinished(); }
+    void endGame() override { inner_.endGame(); }
+
+private:
+    SessionRecorder& r_;
+    View& inner_;
+};
+
+class SessionRecorder::RecordingRandom : public RandomSource {
+public:
+    RecordingRandom(SessionRecorder& r, RandomSource& inner) : r_(r), inner_(inner) {}
+
+    double draw() override
+    {
+        const double x = inner_.draw();
+        r_.noteDraw(x);
+        return x;
+    }
+    void reseed() override { inner_.reseed(); }
+
+private:
+    SessionRecorder& r_;
+    RandomSource& inner_;
+};
+
+class SessionRecorder::RecordingInput : public GameInput {
+public:
+    RecordingInput(SessionRecorder& r, GameInput& game) : r_(r), game_(game) {}
+
+    bool start() override
+    {
+        bool shown = false;
+        play({ScriptEvent::Kind::Start}, [&] { shown = game_.start(); });
+        return shown;
+    }
+    void key(int code) override { play({ScriptEvent::Kind::Key, code}, [&] { game_.key(code); }); }
+    void worldTick() override { play({ScriptEvent::Kind::Tick}, [&] { game_.worldTick(); }); }
+    void holdTick() override { play({ScriptEvent::Kind::Hold}, [&] { game_.holdTick(); }); }
+    void menu(MenuCommand command) override
+    {
+        play({ScriptEvent::Kind::Menu, 1, command}, [&] { game_.menu(command); });
+    }
+    void help(HelpButton button) override
+    {
+        play({ScriptEvent::Kind::Help, 1, MenuCommand::Open, button}, [&] { game_.help(button); });
+    }
+    void creditsTick() override { play({ScriptEvent::Kind::Credits}, [&] { game_.creditsTick(); }); }
+    void creditsEnd() override { play({ScriptEvent::Kind::CreditsEnd}, [&] { game_.creditsEnd(); }); }
+    void closeMain() override { play({ScriptEvent::Kind::CloseMain}, [&] { game_.closeMain(); }); }
+    void closeCredits() override { play({ScriptEvent::Kind::CloseCredits}, [&] { game_.closeCredits(); }); }
+    const GameState& state() const override { return game_.state(); }
+
+private:
+    template <class Deliver>
+    void play(const ScriptEvent& event, Deliver deliver)
+    {
+        Closing closing{[this] { r_.endEvent(); }, r_.beginEvent(event)};
+        deliver();
+    }
+
+    SessionRecorder& r_;
+    GameInput& game_;
+};
+
+// ---- the recorder ----
+
+SessionRecorder::SessionRecorder(std::ostream& out, View& view, RandomSource& random,
+                                 const std::vector<std::string>& heading)
+    : out_(out),
+      view_(std::make_unique<RecordingView>(*this, view)),
+      random_(std::make_unique<RecordingRandom>(*this, random))
+{
+    for (const std::string& line : heading) out_ << "# " << line << '\n';
+    out_.flush();
+}
+
+SessionRecorder::~SessionRecorder() = default;
+
+View& SessionRecorder::view() { return *view_; }
+RandomSource& SessionRecorder::random() { return *random_; }
+
+GameInput& SessionRecorder::input(GameInput& game)
+{
+    game_ = &game;
+    input_ = std::make_unique<RecordingInput>(*this, game);
+    return *input_;
+}
+
+bool SessionRecorder::beginEvent(const ScriptEvent& event)
+{
+    if (ended_ || game_->state().ended) return false;
+    if (frames_.empty()) {
+        outermost_ = {eventText(event), {}};
+        frames_.push_back({&outermost_, nullptr});
+    } else if (std::deque<Recorded>* box = frames_.back().box) {
+        box->push_back({eventText(event), {}});
+        frames_.push_back({&box->back(), nullptr});
+    } else {
+        // Only a box gives a script a place for an event inside another.
+        unwritable_ = true;
+        frames_.push_back({});
+    }
+    return true;
+}
+
+void SessionRecorder::endEvent()
+{
+    frames_.pop_back();
+    if (frames_.empty()) writeOutermost();
+}
+
+void SessionRecorder::openBox()
+{
+    Recorded* event = frames_.empty() ? nullptr : frames_.back().event;
+    if (event) {
+        event->boxes.emplace_back();
+        frames_.push_back({nullptr, &event->boxes.back()});
+    } else {
+        frames_.push_back({});
+    }
+}
+
+void SessionRecorder::closeBox()
+{
+    frames_.pop_back();
+}
+
+void SessionRecorder::noteDraw(double x)
+{
+    draws_.push_back(drawText(x));
+}
+
+void SessionRecorder::noteAnswer(const std::string& command, const std::string& text)
+{
+    if (text.find_first_of("\r\n") != std::string::npos) {
+        answers_.push_back("# an answer held a line break, which a script cannot write: " + command + " left out");
+        return;
+    }
+    answers_.push_back(text.empty() ? command : command + " " + text);
+}
+
+// An event's lines: for its k-th box, the lines of the events that ran inside
+// it behind k "during-box " words. The first box takes what was queued when
+// it opened and runs it; each later box's lines are queued one level deeper,
+// so that the boxes before it pass them on, one word at a time.
+void SessionRecorder::encode(const Recorded& event, std::vector<std::string>& lines)
+{
+    std::string prefix;
+    for (const auto& box : event.boxes) {
+        prefix += "during-box ";
+        std::vector<std::string> inside;
+        for (const Recorded& inner : box) encode(inner, inside);
+        for (const std::string& line : inside) lines.push_back(prefix + line);
+    }
+    lines.push_back(event.command);
+}
+
+void SessionRecorder::writeOutermost()
+{
+    std::vector<std::string> lines;
+    if (unwritable_)
+        lines.push_back("# an event came while another ran outside any box; a script cannot write it");
+    for (std::size_t k = 0; k < draws_.size(); k += kDrawsPerLine) {
+        std::string line = "rnd";
+        for (std::size_t d = k; d < draws_.size() && d < k + kDrawsPerLine; ++d) line += " " + draws_[d];
+        lines.push_back(line);
+    }
+    lines.insert(lines.end(), answers_.begin(), answers_.end());
+    const bool alone = lines.empty() && outermost_.boxes.empty();
+    encode(outermost_, lines);
+    writeLines(lines, alone);
+    draws_.clear();
+    answers_.clear();
+    unwritable_ = false;
+    if (game_->state().ended) writeEnd("when the game ended");
+}
+
+// A lone tick of the same timer as the line before it makes that line
+// "tick N" (likewise hold and credits), written again in its place.
+void SessionRecorder::writeLines(const std::vector<std::string>& lines, bool repeatable)
+{
+    using Kind = ScriptEvent::Kind;
+    const auto [word, rest] = splitWord(lines.back());
+    const std::optional<ScriptEvent> event = repeatable ? parseEvent(word, rest) : std::nullopt;
+    const bool timer = event && (event->kind == Kind::Tick || event->kind == Kind::Hold || event->kind == Kind::Credits);
+    if (timer && lastStart_ >= 0 && lastEvent_.kind == event->kind) {
+        ++lastEvent_.value;
+        out_.seekp(lastStart_);
+        out_ << eventText(lastEvent_) << '\n';
+        out_.flush();
+        return;
+    }
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k) out_ << lines[k] << '\n';
+    lastStart_ = timer ? static_cast<std::streamoff>(out_.tellp()) : -1;
+    if (timer) lastEvent_ = *event;
+    out_ << lines.back() << '\n';
+    out_.flush();
+}
+
+void SessionRecorder::writeEnd(const char* when)
+{
+    if (ended_) return;
+    ended_ = true;
+    lastStart_ = -1;
+    const GameState& g = game_->state();
+    out_ << "# The board " << when << ".\n";
+    out_ << "expect " << stateLine(g, 0) << '\n';
+    // A code with a space in it would split the line's words: its layer is
+    // not checked.
+    const auto layer = [&g](int row, int lv) {
+        const std::string text = rowText(g, row, lv);
+        return text.find_first_of(" \t") == std::string::npos ? text : std::string("-");
+    };
+    for (int row = 0; row < kSide; ++row)
+        out_ << "expect row " << row << ' ' << layer(row, 0) << ' ' << layer(row, 1) << '\n';
+    out_.flush();
+}
+
+void SessionRecorder::finish()
+{
+    if (game_ && frames_.empty()) writeEnd("when the recording stopped");
+}
