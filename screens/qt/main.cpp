@@ -1,14 +1,37 @@
 // Brimvale: the game in its windows.
+//
+//   brimvale [FILE] [--level N|NAME] [--record SCRIPT] [--replay SCRIPT]
+#include <fstream>
+#include <memory>
+
 #include <QApplication>
 #include <QTimer>
 
 #include "screens/game_events.h"
+#include "screens/qt/command_line.h"
 #include "screens/qt/pictures.h"
 #include "screens/qt/qt_view.h"
+#include "screens/qt/start_up.h"
+#include "tools/script/session_recorder.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Brimvale"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brimvale"));
+    CommandLine options;
+    if (const std::optional<int> status = readCommandLine(QCoreApplication::arguments(), options)) return *status;
+
+    // The recording is written as the game goes, from its first event.
+    std::ofstream recordFile;
+    if (!options.record.isEmpty()) {
+        recordFile.open(options.record.toStdString(), std::ios::binary | std::ios::trunc);
+        if (!recordFile) {
+            std::fprintf(stderr, "brimvale: cannot write the recording to %s\n", qPrintable(options.record));
+            return 2;
+        }
+    }
+
     // The game alone decides when it ends (the file dialog at start-up is
     // the only window for a while).
     app.setQuitOnLastWindowClosed(false);
@@ -16,10 +39,20 @@ int main(int argc, char** argv)
 
     QtView view;
     ClockRandom random;
-    Game game(view, random);
-    view.drive(game);
+    std::unique_ptr<SessionRecorder> recorder;
+    if (recordFile.is_open())
+        recorder = std::make_unique<SessionRecorder>(
+            recordFile, view, random,
+            std::vector<std::string>{"A game of Brimvale, recorded as it was played. To replay it to the same board:",
+                                     "  brimvale-script THIS-FILE      (or in the window: brimvale --replay THIS-FILE)"});
+    Game game(recorder ? recorder->view() : static_cast<View&>(view),
+              recorder ? recorder->random() : static_cast<RandomSource&>(random));
+    GameInput& input = recorder ? recorder->input(game) : game;
+    view.drive(input);
     // Started from inside the event loop, so that ending the game at once
     // (the file dialog cancelled) leaves the loop.
-    QTimer::singleShot(0, &app, [&] { view.start(game); });
-    return app.exec();
+    QTimer::singleShot(0, &app, [&] { startGame(view, input, {options.file, options.level}); });
+    const int status = app.exec();
+    if (recorder) recorder->finish();
+    return status;
 }

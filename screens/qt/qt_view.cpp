@@ -168,8 +168,20 @@ void QtView::messageBox(const std::string& title, const std::string& text, bool 
     giveBackFocus(box.parentWidget());
 }
 
+namespace {
+
+QString takeFirst(std::deque<QString>& answers)
+{
+    QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+}  // namespace
+
 std::string QtView::inputBox(const std::string& title, const std::string& prompt)
 {
+    if (!inputAnswers_.empty()) return takeFirst(inputAnswers_).toStdString();
     QInputDialog box(dialogParent());
     box.setWindowTitle(literalTitle(QString::fromStdString(title)));
     box.setInputMode(QInputDialog::TextInput);
@@ -187,6 +199,7 @@ std::string QtView::inputBox(const std::string& title, const std::string& prompt
 
 std::string QtView::fileDialog(const std::string& filter)
 {
+    if (!fileAnswers_.empty()) return takeFirst(fileAnswers_).toStdString();
     const QString folder = levelSetFolder(QApplication::applicationDirPath());
     QWidget* parent = dialogParent();
     const QString path = chooseFile(parent, folder, fileFilters(filter));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,6 +38,11 @@ public:
     CreditsWindow& creditsWindow();
     QTimer& timer(Timer which) { return timers_[static_cast<int>(which)]; }
 
+    // The next file dialog or input box returns `answer` without showing
+    // itself (the command line chose for the player).
+    void answerFileDialog(const QString& answer) { fileAnswers_.push_back(answer); }
+    void answerInputBox(const QString& answer) { inputAnswers_.push_back(answer); }
+
     // The file-open dialog: parent, initial folder, filters; returns the
     // chosen path or an empty one. Tests answer it themselves.
     using FileChooser = std::function<QString(QWidget*, const QString&, const QStringList&)>;
@@ -70,5 +76,7 @@ private:
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<CreditsWindow> credits_;
     std::array<QTimer, 3> timers_;
+    std::deque<QString> fileAnswers_;
+    std::deque<QString> inputAnswers_;
     GameInput* game_ = nullptr;
 };

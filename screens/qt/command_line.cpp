@@ -1,0 +1,67 @@
+#include "screens/qt/command_line.h"
+
+#include <cstdio>
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace {
+
+std::optional<int> mistake(const QString& what)
+{
+    std::fprintf(stderr, "brimvale: %s\nTry 'brimvale --help'.\n", qPrintable(what));
+    return 2;
+}
+
+}  // namespace
+
+std::optional<int> readCommandLine(const QStringList& arguments, CommandLine& out)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Brimvale, a tile puzzle game: walk to the exit of every level of a level set.\n"
+        "With FILE the game starts on that level set instead of asking for one."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption level(QStringLiteral("level"),
+                                   QStringLiteral("Start on level N, or on the level named NAME, as Password would."),
+                                   QStringLiteral("N|NAME"));
+    const QCommandLineOption record(QStringLiteral("record"),
+                                    QStringLiteral("Write the game to SCRIPT as it is played, a script that "
+                                                   "brimvale-script replays to the same board (for a bug report)."),
+                                    QStringLiteral("SCRIPT"));
+    const QCommandLineOption replay(QStringLiteral("replay"),
+                                    QStringLiteral("Play SCRIPT back in the window at its own pace; a key pressed "
+                                                   "meanwhile stops it and hands the game to you."),
+                                    QStringLiteral("SCRIPT"));
+    parser.addOptions({level, record, replay});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A level-set file to play."),
+                                 QStringLiteral("[FILE]"));
+
+    if (!parser.parse(arguments)) return mistake(parser.errorText());
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("brimvale %s\n", BRIMVALE_VERSION);
+        return 0;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) return mistake(QStringLiteral("one level-set file at most, not %1").arg(files.size()));
+    for (const QCommandLineOption& once : {level, record, replay})
+        if (parser.values(once).size() > 1)
+            return mistake(QStringLiteral("--%1 given more than once").arg(once.names().first()));
+    if (parser.isSet(replay) && (!files.isEmpty() || parser.isSet(level)))
+        return mistake(QStringLiteral("--replay plays a whole recorded game: it takes no FILE and no --level"));
+
+    // A level set from a file manager or a shell, absolute as the dialog
+    // would give it.
+    if (!files.isEmpty()) out.file = QFileInfo(files.first()).absoluteFilePath();
+    if (parser.isSet(level)) out.level = parser.value(level);
+    out.record = parser.value(record);
+    out.replay = parser.value(replay);
+    if (!out.record.isEmpty() && QFileInfo(out.record).absoluteFilePath() == QFileInfo(out.replay).absoluteFilePath())
+        return mistake(QStringLiteral("--record would write over the script that --replay plays"));
+    return std::nullopt;
+}

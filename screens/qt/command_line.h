@@ -1,0 +1,21 @@
+// The game's command line:
+//   brimvale [FILE] [--level N|NAME] [--record SCRIPT] [--replay SCRIPT]
+//   brimvale --help | --version
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+struct CommandLine {
+    QString file;  // a level set to start with, as an absolute path; empty: the dialog
+    std::optional<QString> level;
+    QString record;  // where to write the game as a script; empty: nowhere
+    QString replay;  // a script to play back in the window; empty: none
+};
+
+// Reads `arguments` (the program's name first) into `out`. Returns an exit
+// status when the program is to stop at once, having printed what it had to
+// say: 0 after --help or --version, 2 after a mistake.
+std::optional<int> readCommandLine(const QStringList& arguments, CommandLine& out);
