@@ -13,6 +13,20 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent)
     // Every pixel is painted by the cells; nothing behind needs erasing.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    setFixedSize(kSize);
+}
+
+void BoardWidget::setZoom(int zoom)
+{
+    zoom_ = std::clamp(zoom, 1, kMaxZoom);
+    setFixedSize(kSize * zoom_);
+    update();
+}
+
+QRect BoardWidget::shownRect(int cell) const
+{
+    const QRect r = cellRect(cell);
+    return QRect(r.topLeft() * zoom_, r.size() * zoom_);
 }
 
 QRect BoardWidget::cellRect(int cell)
@@ -24,7 +38,7 @@ void BoardWidget::setPicture(int cell, int pic)
 {
     if (cell < 0 || cell >= kCells || pictures_[cell] == pic) return;
     pictures_[cell] = pic;
-    update(cellRect(cell));
+    update(shownRect(cell));
 }
 
 void BoardWidget::fill(int pic)
@@ -40,7 +54,8 @@ void BoardWidget::paintEvent(QPaintEvent* event)
     // last row and column keep their whole picture). A changed cell so costs
     // itself and the three later neighbours that overlap it.
     std::bitset<kCells> shown;
-    const auto index = [](int pixel) { return std::clamp(pixel / kPitch, 0, kSide - 1); };
+    const int pitch = kPitch * zoom_;
+    const auto index = [pitch](int pixel) { return std::clamp(pixel / pitch, 0, kSide - 1); };
     for (const QRect& r : event->region())
         for (int row = index(r.top()); row <= index(r.bottom()); ++row)
             for (int col = index(r.left()); col <= index(r.right()); ++col) shown.set(kSide * row + col);
@@ -51,5 +66,5 @@ void BoardWidget::paintEvent(QPaintEvent* event)
     // Painted in cell order, so a shared pixel line belongs to the right or
     // lower neighbour.
     for (int cell = 0; cell < kCells; ++cell)
-        if (shown[cell]) painter.drawPixmap(cellRect(cell), tilePicture(pictures_[cell]));
+        if (shown[cell]) painter.drawPixmap(shownRect(cell), tilePicture(pictures_[cell]));
 }

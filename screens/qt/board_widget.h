@@ -1,6 +1,7 @@
 // The picture cells of the main window: one widget that paints all 225 of
 // them, each a 16 x 16 tile picture at a 15-pixel pitch, so that every
-// picture overlaps its right and lower neighbour by one pixel.
+// picture overlaps its right and lower neighbour by one pixel. At a zoom of
+// z every pixel is a z x z square.
 #pragma once
 
 #include <array>
@@ -13,6 +14,10 @@ public:
     static constexpr int kSide = 15;
     static constexpr int kCells = kSide * kSide;
     static constexpr int kPitch = 15;
+    static constexpr int kMaxZoom = 6;
+    // The board's size at 1x: the last row and column show their whole
+    // picture in height, and all but the picture's last column in width.
+    static constexpr QSize kSize{225, 226};
 
     explicit BoardWidget(QWidget* parent = nullptr);
 
@@ -20,12 +25,19 @@ public:
     void setPicture(int cell, int pic);
     void fill(int pic);
     int picture(int cell) const { return pictures_[cell]; }
-    // Where the picture of `cell` is painted, in widget coordinates.
+    // Where the picture of `cell` is painted at 1x.
     static QRect cellRect(int cell);
+    // Where it is painted at the zoom in use, in widget coordinates.
+    QRect shownRect(int cell) const;
+
+    int zoom() const { return zoom_; }
+    // 1 to kMaxZoom; the widget takes the board's size at that zoom.
+    void setZoom(int zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::array<int, kCells> pictures_{};
+    int zoom_ = 1;
 };

@@ -5,13 +5,16 @@
 #include <memory>
 
 #include <QApplication>
+#include <QSettings>
 #include <QTimer>
 
 #include "screens/game_events.h"
 #include "screens/qt/command_line.h"
+#include "screens/qt/main_window.h"
 #include "screens/qt/pictures.h"
 #include "screens/qt/qt_view.h"
 #include "screens/qt/start_up.h"
+#include "screens/qt/view_choice.h"
 #include "tools/script/session_recorder.h"
 
 int main(int argc, char** argv)
@@ -38,6 +41,11 @@ int main(int argc, char** argv)
     app.setWindowIcon(gameIcon());
 
     QtView view;
+    // The zoom and the status bar, as the player left them.
+    QSettings settings;
+    view.mainWindow().applyViewChoice(readViewChoice(settings));
+    QObject::connect(&view.mainWindow(), &MainWindow::viewChosen, &view.mainWindow(),
+                     [&settings](const ViewChoice& choice) { writeViewChoice(settings, choice); });
     ClockRandom random;
     std::unique_ptr<SessionRecorder> recorder;
     if (recordFile.is_open())

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QGridLayout>
 #include <QLayout>
+#include <QScreen>
+#include <QStatusBar>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -13,9 +16,6 @@
 #include "screens/qt/window_setup.h"
 
 namespace {
-
-constexpr int kClientWidth = 225;
-constexpr int kClientHeight = 226;
 
 struct MenuItem {
     const char* objectName;
@@ -29,19 +29,29 @@ struct MenuItem {
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint),
-      board_(new BoardWidget(this))
+      stage_(new QWidget(this)),
+      status_(new StatusStrip)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brimvale"));
     setWindowIcon(gameIcon());
 
+    board_ = new BoardWidget(stage_);
     board_->setObjectName(QStringLiteral("Map"));
-    board_->setFixedSize(kClientWidth, kClientHeight);
-    setColour(board_, QPalette::Window, kLime);
     board_->fill(21);
-    setCentralWidget(board_);
+    setColour(stage_, QPalette::Window, kLime);
+    auto* centre = new QGridLayout(stage_);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addWidget(board_, 0, 0, Qt::AlignCenter);
+    stage_->installEventFilter(this);
+    setCentralWidget(stage_);
+
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(status_, 1);
+    statusBar()->hide();
 
     addMenus();
+    addViewMenu();
     // After a menu closed with Escape, or after a lone Alt, the menu bar keeps
     // the keyboard: the arrow keys would walk the menus and the character
     // would stop with nothing on screen to say why.
@@ -80,6 +90,145 @@ void MainWindow::addMenus()
     addMenu("mnuHelp", "Help", helpItems);
 }
 
+// ---- the View menu ----
+
+void MainWindow::addViewMenu()
+{
+    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    const auto add = [this, view](const char* name, const QString& text, const QList<QKeySequence>& keys) {
+        QAction* action = view->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        return action;
+    };
+    // Ctrl+= too: the key that "+" shares on most keyboards.
+    zoomIn_ = add("mnuZoomIn", QStringLiteral("Zoom In"), {QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                                            QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOut_ = add("mnuZoomOut", QStringLiteral("Zoom Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    actualSize_ = add("mnuActualSize", QStringLiteral("Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    view->addSeparator();
+    fullScreen_ = add("mnuFullScreen", QStringLiteral("Full Screen"), {QKeySequence(Qt::Key_F11)});
+    fullScreen_->setCheckable(true);
+    statusBar_ = add("mnuStatusBar", QStringLiteral("Status Bar"), {});
+    statusBar_->setCheckable(true);
+
+    connect(zoomIn_, &QAction::triggered, this, [this] {
+        setZoom(windowZoom_ + 1);
+        emit viewChosen(viewChoice());
+    });
+    connect(zoomOut_, &QAction::triggered, this, [this] {
+        setZoom(windowZoom_ - 1);
+        emit viewChosen(viewChoice());
+    });
+    connect(actualSize_, &QAction::triggered, this, [this] {
+        setZoom(1);
+        emit viewChosen(viewChoice());
+    });
+    connect(fullScreen_, &QAction::triggered, this, &MainWindow::setFullScreen);
+    connect(statusBar_, &QAction::triggered, this, [this](bool shown) {
+        showStatusBar(shown);
+        emit viewChosen(viewChoice());
+    });
+    updateViewActions();
+}
+
+int MainWindow::zoom() const
+{
+    return board_->zoom();
+}
+
+void MainWindow::setZoom(int zoom)
+{
+    windowZoom_ = qBound(1, zoom, BoardWidget::kMaxZoom);
+    if (!isFullScreen()) fitBoard();
+    updateViewActions();
+}
+
+bool MainWindow::statusBarShown() const
+{
+    return statusShown_;
+}
+
+void MainWindow::showStatusBar(bool shown)
+{
+    statusShown_ = shown;
+    statusBar()->setVisible(shown);
+    updateViewActions();
+    fitBoard();
+}
+
+void MainWindow::applyViewChoice(const ViewChoice& choice)
+{
+    showStatusBar(choice.statusBar);
+    setZoom(choice.zoom);
+    // Centred on the screen when it is shown, at the size it now has.
+    if (!isVisible()) {
+        resize(minimumSize());
+        centreOnScreen(this);
+    }
+}
+
+void MainWindow::setFullScreen(bool full)
+{
+    if (full == isFullScreen()) return;
+    if (full) {
+        // The window grows to the screen; the board takes the largest zoom that fits.
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+    } else {
+        showNormal();
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    fitBoard();
+    updateViewActions();
+}
+
+void MainWindow::fitBoard()
+{
+    int zoom = windowZoom_;
+    if (isFullScreen()) {
+        const QSize room = stage_->size();
+        zoom = qBound(1, qMin(room.width() / BoardWidget::kSize.width(), room.height() / BoardWidget::kSize.height()),
+                      BoardWidget::kMaxZoom);
+    }
+    board_->setZoom(zoom);
+    status_->setZoom(zoom);
+    if (isFullScreen()) return;
+    stage_->layout()->activate();
+    layout()->activate();
+    // A shown window grows or shrinks about its centre once the window
+    // system has given it its new size (resizeEvent), and stays on the screen.
+    if (isVisible()) keepCentre_ = frameGeometry().center();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!keepCentre_ || isFullScreen()) return;
+    QRect placed = frameGeometry();
+    placed.moveCenter(*keepCentre_);
+    keepCentre_.reset();
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        placed.moveLeft(qMax(room.left(), qMin(placed.left(), room.right() - placed.width())));
+        placed.moveTop(qMax(room.top(), qMin(placed.top(), room.bottom() - placed.height())));
+    }
+    move(placed.topLeft());
+}
+
+void MainWindow::updateViewActions()
+{
+    const bool full = isFullScreen();
+    zoomIn_->setEnabled(!full && windowZoom_ < BoardWidget::kMaxZoom);
+    zoomOut_->setEnabled(!full && windowZoom_ > 1);
+    actualSize_->setEnabled(!full && windowZoom_ != 1);
+    fullScreen_->setChecked(full);
+    statusBar_->setChecked(statusShown_);
+}
+
 bool MainWindow::event(QEvent* event)
 {
     // A disabled window takes no clicks, but they still reach it here.
@@ -90,6 +239,7 @@ bool MainWindow::event(QEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == stage_ && event->type() == QEvent::Resize && isFullScreen()) fitBoard();
     if (watched == menuBar() && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(this, &MainWindow::keysToBoard, Qt::QueuedConnection);
     return QMainWindow::eventFilter(watched, event);
@@ -104,6 +254,10 @@ void MainWindow::keysToBoard()
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     const int code = gameKeyCode(event->key());
+    if (code == 0 && event->key() == Qt::Key_Escape && isFullScreen()) {
+        setFullScreen(false);
+        return;
+    }
     if (code == 0) {
         QMainWindow::keyPressEvent(event);
         return;

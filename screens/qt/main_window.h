@@ -2,11 +2,16 @@
 // menu commands and its closing into signals and knows no game rules.
 #pragma once
 
+#include <optional>
+
 #include <QMainWindow>
 
 #include "screens/game_events.h"
+#include "screens/qt/status_strip.h"
+#include "screens/qt/view_choice.h"
 
 class BoardWidget;
+class QAction;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -14,12 +19,26 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     BoardWidget* board() const { return board_; }
+    StatusStrip* status() const { return status_; }
+
+    // ---- the View menu ----
+    // The zoom of the window (1 to 6); full screen shows the largest that fits.
+    int zoom() const;
+    void setZoom(int zoom);
+    bool statusBarShown() const;
+    void showStatusBar(bool shown);
+    void setFullScreen(bool full);
+    // The zoom and the status bar together, as remembered between games.
+    ViewChoice viewChoice() const { return {windowZoom_, statusShown_}; }
+    void applyViewChoice(const ViewChoice& choice);
 
 signals:
     // A key the game has a code for; a held key's auto-repeat is a press too.
     void keyPressed(int code);
     void menuChosen(MenuCommand command);
     void closeRequested();
+    // The player changed the zoom or the status bar.
+    void viewChosen(const ViewChoice& choice);
     // The player clicked or activated the window while it was disabled
     // (the help is open).
     void disabledTouched();
@@ -29,11 +48,26 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void addMenus();
+    void addViewMenu();
+    // The board at the zoom that the window or the full screen wants.
+    void fitBoard();
+    void updateViewActions();
     // The keys go back to the board unless a menu is open.
     void keysToBoard();
 
     BoardWidget* board_;
+    QWidget* stage_;  // the lime ground the board stands on, centred
+    StatusStrip* status_;
+    int windowZoom_ = 1;
+    std::optional<QPoint> keepCentre_;
+    bool statusShown_ = false;
+    QAction* zoomIn_ = nullptr;
+    QAction* zoomOut_ = nullptr;
+    QAction* actualSize_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+    QAction* statusBar_ = nullptr;
 };

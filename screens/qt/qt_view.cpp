@@ -15,6 +15,7 @@
 #include "screens/qt/level_set_folder.h"
 #include "screens/qt/main_window.h"
 #include "screens/qt/pictures.h"
+#include "screens/qt/status_strip.h"
 #include "screens/qt/timer_ticks.h"
 #include "screens/qt/window_setup.h"
 
@@ -57,9 +58,16 @@ QtView::~QtView() = default;
 void QtView::drive(GameInput& game)
 {
     game_ = &game;
-    QObject::connect(main_.get(), &MainWindow::keyPressed, main_.get(), [&game](int code) { game.key(code); });
+    // Every event, then the status bar.
+    const auto after = [this](auto event) {
+        return [this, event](auto... args) {
+            event(args...);
+            refreshStatus();
+        };
+    };
+    QObject::connect(main_.get(), &MainWindow::keyPressed, main_.get(), after([&game](int code) { game.key(code); }));
     QObject::connect(main_.get(), &MainWindow::menuChosen, main_.get(),
-                     [&game](MenuCommand command) { game.menu(command); });
+                     after([&game](MenuCommand command) { game.menu(command); }));
     QObject::connect(main_.get(), &MainWindow::closeRequested, main_.get(), [&game] { game.closeMain(); });
     // The help may have been minimised or hidden behind other windows; the
     // greyed main window would look frozen.
@@ -68,9 +76,16 @@ void QtView::drive(GameInput& game)
     });
     if (help_) connectHelp();
     if (credits_) connectCredits();
-    deliverTicks(timer(Timer::EnemyCounter), [&game] { game.worldTick(); });
-    deliverTicks(timer(Timer::HoldSwitch), [&game] { game.holdTick(); });
+    deliverTicks(timer(Timer::EnemyCounter), after([&game] { game.worldTick(); }));
+    deliverTicks(timer(Timer::HoldSwitch), after([&game] { game.holdTick(); }));
     deliverTicks(timer(Timer::CredTimer), [&game] { game.creditsTick(); });
+}
+
+void QtView::refreshStatus() const
+{
+    if (!game_) return;
+    const GameState& g = game_->state();
+    main_->status()->setInfo({g.curlevel, g.numlevels, g.keys, g.guns, g.bombs});
 }
 
 HelpWindow& QtView::helpWindow()
@@ -119,6 +134,7 @@ std::vector<QWidget*> QtView::windows() const
 bool QtView::start(GameInput& game)
 {
     if (!game.start()) return false;
+    refreshStatus();
     main_->show();
     return true;
 }

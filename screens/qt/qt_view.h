@@ -71,6 +71,8 @@ private:
     QWidget* dialogParent() const;
     // Once a box has closed, the keys go back to the window it belonged to.
     void giveBackFocus(QWidget* parent) const;
+    // The status bar shows the state after an event.
+    void refreshStatus() const;
 
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<HelpWindow> help_;

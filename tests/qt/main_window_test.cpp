@@ -81,18 +81,21 @@ void MainWindowTest::menusHoldTheCommandsWithTheirShortcuts()
 {
     GameInWindows w;
     const QList<QAction*> menus = w.view.mainWindow().menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->text(), QStringLiteral("File"));
     QCOMPARE(menus[1]->text(), QStringLiteral("Help"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("View"));
     const struct {
         int menu;
         const char* text;
         const char* shortcut;
     } items[] = {
-        {0, "Open...", "Ctrl+O"}, {0, "Password", "Ctrl+P"}, {0, "Reset", "Ctrl+R"},
-        {0, "Exit", "Ctrl+X"},    {1, "About", "Ctrl+A"},    {1, "How to Play", "Ctrl+H"},
+        {0, "Open...", "Ctrl+O"},   {0, "Password", "Ctrl+P"},  {0, "Reset", "Ctrl+R"},
+        {0, "Exit", "Ctrl+X"},      {1, "About", "Ctrl+A"},     {1, "How to Play", "Ctrl+H"},
+        {2, "Zoom In", "Ctrl++"},   {2, "Zoom Out", "Ctrl+-"},  {2, "Actual Size", "Ctrl+0"},
+        {2, "", ""},                {2, "Full Screen", "F11"}, {2, "Status Bar", ""},
     };
-    int index[2] = {0, 0};
+    int index[3] = {0, 0, 0};
     for (const auto& item : items) {
         const QList<QAction*> actions = menus[item.menu]->menu()->actions();
         const int at = index[item.menu]++;
@@ -102,6 +105,7 @@ void MainWindowTest::menusHoldTheCommandsWithTheirShortcuts()
     }
     QCOMPARE(menus[0]->menu()->actions().size(), 4);
     QCOMPARE(menus[1]->menu()->actions().size(), 2);
+    QCOMPARE(menus[2]->menu()->actions().size(), 6);
 }
 
 void MainWindowTest::shortcutsRunTheLevelCommands()

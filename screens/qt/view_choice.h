@@ -1,0 +1,21 @@
+// What the player chose in the View menu that outlives the game: the zoom and
+// whether the status bar shows. It is all the game remembers, per user, with
+// QSettings.
+#pragma once
+
+#include <QMetaType>
+
+class QSettings;
+
+struct ViewChoice {
+    int zoom = 1;
+    bool statusBar = false;
+
+    bool operator==(const ViewChoice&) const = default;
+};
+
+Q_DECLARE_METATYPE(ViewChoice)
+
+// Missing or unreadable values (a corrupt file) are the defaults.
+ViewChoice readViewChoice(QSettings& settings);
+void writeViewChoice(QSettings& settings, const ViewChoice& choice);
