@@ -15,6 +15,7 @@
 #include "screens/qt/qt_view.h"
 #include "screens/qt/start_up.h"
 #include "screens/qt/view_choice.h"
+#include "screens/qt/window_replay.h"
 #include "tools/script/session_recorder.h"
 
 int main(int argc, char** argv)
@@ -46,7 +47,10 @@ int main(int argc, char** argv)
     view.mainWindow().applyViewChoice(readViewChoice(settings));
     QObject::connect(&view.mainWindow(), &MainWindow::viewChosen, &view.mainWindow(),
                      [&settings](const ViewChoice& choice) { writeViewChoice(settings, choice); });
-    ClockRandom random;
+    ClockRandom clock;
+    // A replay decides the draws while it plays.
+    ReplayRandom replayed(clock);
+    RandomSource& random = options.replay.isEmpty() ? static_cast<RandomSource&>(clock) : replayed;
     std::unique_ptr<SessionRecorder> recorder;
     if (recordFile.is_open())
         recorder = std::make_unique<SessionRecorder>(
@@ -57,9 +61,21 @@ int main(int argc, char** argv)
               recorder ? recorder->random() : static_cast<RandomSource&>(random));
     GameInput& input = recorder ? recorder->input(game) : game;
     view.drive(input);
+
+    std::unique_ptr<WindowReplay> replay;
+    if (!options.replay.isEmpty()) {
+        replay = std::make_unique<WindowReplay>(view, input, replayed, [&] { return view.start(input); });
+        if (const QString problem = replay->load(options.replay); !problem.isEmpty()) {
+            std::fprintf(stderr, "brimvale: %s\n", qPrintable(problem));
+            return 2;
+        }
+    }
     // Started from inside the event loop, so that ending the game at once
     // (the file dialog cancelled) leaves the loop.
-    QTimer::singleShot(0, &app, [&] { startGame(view, input, {options.file, options.level}); });
+    QTimer::singleShot(0, &app, [&] {
+        if (replay) replay->play();
+        else startGame(view, input, {options.file, options.level});
+    });
     const int status = app.exec();
     if (recorder) recorder->finish();
     return status;

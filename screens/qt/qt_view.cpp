@@ -76,9 +76,15 @@ void QtView::drive(GameInput& game)
     });
     if (help_) connectHelp();
     if (credits_) connectCredits();
-    deliverTicks(timer(Timer::EnemyCounter), after([&game] { game.worldTick(); }));
-    deliverTicks(timer(Timer::HoldSwitch), after([&game] { game.holdTick(); }));
-    deliverTicks(timer(Timer::CredTimer), [&game] { game.creditsTick(); });
+    deliverTicks(timer(Timer::EnemyCounter), after([this, &game] {
+        if (liveTicks_) game.worldTick();
+    }));
+    deliverTicks(timer(Timer::HoldSwitch), after([this, &game] {
+        if (liveTicks_) game.holdTick();
+    }));
+    deliverTicks(timer(Timer::CredTimer), [this, &game] {
+        if (liveTicks_) game.creditsTick();
+    });
 }
 
 void QtView::refreshStatus() const
@@ -180,8 +186,18 @@ void QtView::messageBox(const std::string& title, const std::string& text, bool 
     QMessageBox box(infoIcon ? QMessageBox::Information : QMessageBox::NoIcon,
                     literalTitle(QString::fromStdString(title)), boxText(text), QMessageBox::Ok, dialogParent());
     box.setTextFormat(Qt::PlainText);
+    if (whileBoxOpen)
+        QTimer::singleShot(0, &box, [this, &box] {
+            if (whileBoxOpen && whileBoxOpen()) box.accept();
+        });
     box.exec();
     giveBackFocus(box.parentWidget());
+}
+
+void QtView::forgetAnswers()
+{
+    fileAnswers_.clear();
+    inputAnswers_.clear();
 }
 
 namespace {
@@ -197,7 +213,11 @@ QString takeFirst(std::deque<QString>& answers)
 
 std::string QtView::inputBox(const std::string& title, const std::string& prompt)
 {
-    if (!inputAnswers_.empty()) return takeFirst(inputAnswers_).toStdString();
+    if (!inputAnswers_.empty()) {
+        const std::string answer = takeFirst(inputAnswers_).toStdString();
+        if (whileBoxOpen) whileBoxOpen();
+        return answer;
+    }
     QInputDialog box(dialogParent());
     box.setWindowTitle(literalTitle(QString::fromStdString(title)));
     box.setInputMode(QInputDialog::TextInput);

@@ -42,6 +42,15 @@ public:
     // itself (the command line chose for the player).
     void answerFileDialog(const QString& answer) { fileAnswers_.push_back(answer); }
     void answerInputBox(const QString& answer) { inputAnswers_.push_back(answer); }
+    void forgetAnswers();
+
+    // ---- for a replay that drives the game itself ----
+    // Whether the timers' ticks reach the game (a replay delivers its own).
+    void deliverTimerTicks(bool live) { liveTicks_ = live; }
+    // Runs while a message box or input box is open; returns whether the box
+    // is then to close by itself (an input box answered in advance is not
+    // shown, but this still runs in its place).
+    std::function<bool()> whileBoxOpen;
 
     // The file-open dialog: parent, initial folder, filters; returns the
     // chosen path or an empty one. Tests answer it themselves.
@@ -80,5 +89,6 @@ private:
     std::array<QTimer, 3> timers_;
     std::deque<QString> fileAnswers_;
     std::deque<QString> inputAnswers_;
+    bool liveTicks_ = true;
     GameInput* game_ = nullptr;
 };

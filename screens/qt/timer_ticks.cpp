@@ -4,5 +4,12 @@
 
 void deliverTicks(QTimer& timer, std::function<void()> tick)
 {
-    QObject::connect(&timer, &QTimer::timeout, &timer, std::move(tick), Qt::QueuedConnection);
+    // A tick queued before its timer stopped would do nothing in the game; it
+    // is dropped, so that a recording need not write it down.
+    QObject::connect(
+        &timer, &QTimer::timeout, &timer,
+        [&timer, tick = std::move(tick)] {
+            if (timer.isActive()) tick();
+        },
+        Qt::QueuedConnection);
 }
