@@ -1,12 +1,12 @@
 # Records every behaviour script and every level proof with
 # `brimvale-script --record`, and replays each recording: the recording ends
 # with the state and rows of the board the script left, so a replay that goes
-# anywhere else fails. The scripts, their level sets and the game's own set
-# are copied into WORKDIR in their own folders, so that their relative paths
-# hold beside the recordings.
+# anywhere else fails. The scripts, their level sets and the assets are copied
+# into WORKDIR in their own folders, so that their relative paths hold beside
+# the recordings.
 file(REMOVE_RECURSE ${WORKDIR})
 file(COPY ${SOURCE}/tests/scripts ${SOURCE}/tests/levelset ${SOURCE}/tests/record DESTINATION ${WORKDIR}/tests)
-file(COPY ${SOURCE}/assets/levels DESTINATION ${WORKDIR}/assets)
+file(COPY ${SOURCE}/assets DESTINATION ${WORKDIR})
 file(GLOB_RECURSE scripts ${WORKDIR}/tests/*.script)
 list(SORT scripts)
 list(LENGTH scripts total)
