@@ -1,6 +1,5 @@
 #include "tools/script/script_runner.h"
 
-#include <charconv>
 #include <istream>
 #include <map>
 #include <ostream>
