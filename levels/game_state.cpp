@@ -1,28 +1,53 @@
 #include "levels/game_state.h"
 
+namespace {
+
+// Cell `cell` of a layer becomes c, and the counts of that layer follow.
+void put(std::array<Code, kCells>& layer, std::array<std::uint8_t, 100>& count, int cell, Code c)
+{
+    if (cell < kGridCells) {
+        --count[layer[cell].value()];
+        ++count[c.value()];
+    }
+    layer[cell] = c;
+}
+
+}  // namespace
+
 void GameState::setObject(int cell, Code c)
 {
-    board_.lv1[cell] = c;
+    put(board_.lv1, objectCount_, cell, c);
     redraw(cell);
 }
 
 void GameState::setFloor(int cell, Code c)
 {
-    board_.lv0[cell] = c;
+    put(board_.lv0, floorCount_, cell, c);
     redraw(cell);
 }
 
 void GameState::setCell(int cell, Code floor, Code object)
 {
-    board_.lv0[cell] = floor;
-    board_.lv1[cell] = object;
+    put(board_.lv0, floorCount_, cell, floor);
+    put(board_.lv1, objectCount_, cell, object);
     redraw(cell);
 }
 
 void GameState::placeBoard(const Board& b)
 {
     board_ = b;
+    recount();
     for (int cell = 0; cell < kGridCells; ++cell) redraw(cell);
+}
+
+void GameState::recount()
+{
+    objectCount_.fill(0);
+    floorCount_.fill(0);
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        ++objectCount_[board_.lv1[cell].value()];
+        ++floorCount_[board_.lv0[cell].value()];
+    }
 }
 
 // A modal box lets other events run before it returns; one of them may have

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "levels/grid.h"
@@ -97,7 +98,7 @@ inline int displayPicture(const Board& b, int cell)
 
 struct GameState {
 public:
-    GameState(View& v, RandomSource& r) : view(v), random(r) {}
+    GameState(View& v, RandomSource& r) : view(v), random(r) { recount(); }
 
     View& view;
     RandomSource& random;
@@ -112,6 +113,11 @@ public:
     // A whole board put in place at once (a test's fixture, a restored
     // position), drawn cell by cell.
     void placeBoard(const Board& b);
+    // How many cells 0..224 hold an object, or a floor, whose code has the
+    // numeric value v (0..99). Kept by the primitives above, so that a pass
+    // over the board can tell at once that it has nothing to do.
+    int objectsValued(int v) const { return objectCount_[v]; }
+    int floorsValued(int v) const { return floorCount_[v]; }
 
     // ---- the level set in memory; level 0 is never filled ----
     std::string levelfile;
@@ -160,6 +166,9 @@ public:
 
 private:
     void redraw(int cell) { view.showPicture(cell, displayPicture(board_, cell)); }
+    void recount();
 
     Board board_;
+    std::array<std::uint8_t, 100> objectCount_{};
+    std::array<std::uint8_t, 100> floorCount_{};
 };

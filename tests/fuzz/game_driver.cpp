@@ -188,6 +188,17 @@ private:
         for (int c = kGridCells; c < kCells; ++c)
             if (g.board().lv0[c].length() != 0 || g.board().lv1[c].length() != 0)
                 return note("cell " + std::to_string(c) + " beyond the board was written after " + after);
+        // The counts of codes by which a pass skips a board with nothing for it.
+        std::array<int, 100> objects{};
+        std::array<int, 100> floors{};
+        for (int c = 0; c < kGridCells; ++c) {
+            ++objects[g.board().lv1[c].value()];
+            ++floors[g.board().lv0[c].value()];
+        }
+        for (int v = 0; v < 100; ++v)
+            if (objects[v] != g.objectsValued(v) || floors[v] != g.floorsValued(v))
+                return note("the counts of codes of value " + std::to_string(v) + " disagree with the board after " +
+                            after);
         if (g.ended || !g.windows.form1Visible) return;
         for (int c = 0; c < kGridCells; ++c)
             if (view_.pictures[c] != displayPicture(g.board(), c))
