@@ -11,11 +11,18 @@ namespace {
 // Every cell number is offered against the direction of motion, so that the
 // front one of a line of characters moves first and a character that has
 // stepped lands on a cell already passed. A step that replaces the level
-// abandons the rest of the turn.
+// abandons the rest of the turn. Only cells that hold a character are
+// offered: allmove leaves any other alone.
 void arrowTurn(GameState& g, int n, bool ascending)
 {
     resetmoved(g);
-    for (int k = 0; k < kScanCells; ++k) allmove(g, n, ascending ? k : kScanCells - 1 - k);
+    const auto offer = [&](int cell) {
+        if (isCharacterOrStart(g.board().lv1[cell])) allmove(g, n, cell);
+    };
+    if (ascending)
+        for (int cell = 0; cell < kScanCells; ++cell) offer(cell);
+    else
+        for (int cell = kScanCells - 1; cell >= 0; --cell) offer(cell);
 }
 
 }  // namespace

@@ -54,8 +54,11 @@ void collapseFallingFloors(GameState& g)
 void holdSwitchTick(GameState& g)
 {
     for (int k = 5; k <= 9; ++k) {
+        // With neither a switch nor a laser of the colour on the board there
+        // is nothing to free and nothing to remove.
+        if (g.floorsValued(holdSwitchValue(k)) == 0 && g.objectsValued(holdLaserValue(k)) == 0) continue;
         if (colourFree(g, k)) restoreLasers(g, k);
         else removeLasers(g, k);
     }
-    collapseFallingFloors(g);
+    if (g.floorsValued(tile::FallingFloor.value()) > 0) collapseFallingFloors(g);
 }

@@ -41,18 +41,30 @@ constexpr std::array<ScanOrder, 4> kDirectionPasses = {scanAgainst(1), scanAgain
 
 // The numeric values of the objects that can act in one pass. A pass calls
 // out only for a cell whose object has one of them: any other cell the called
-// procedure would look at and leave alone. So a tick costs what the board
-// holds, not what it measures; the procedure still tests the cell itself.
+// procedure would look at and leave alone. A pass with none of them on the
+// board does not look at all. So a tick costs what the board holds, not what
+// it measures; the procedure still tests the cell itself.
 class Actors {
 public:
     constexpr Actors(std::initializer_list<int> values)
     {
-        for (const int v : values) acts_[v] = true;
+        for (const int v : values) {
+            acts_[v] = true;
+            values_[count_++] = v;
+        }
     }
     constexpr bool in(Code c) const { return acts_[c.value()]; }
+    bool anyOn(const GameState& g) const
+    {
+        for (int k = 0; k < count_; ++k)
+            if (g.objectsValued(values_[k]) > 0) return true;
+        return false;
+    }
 
 private:
     std::array<bool, 100> acts_{};
+    std::array<int, 8> values_{};
+    int count_ = 0;
 };
 
 // Index q - 1: the cannon and the cannonball of direction q.
@@ -71,6 +83,7 @@ void startTick(GameState& g)
 
 void fadeExplosions(GameState& g)
 {
+    if (g.objectsValued(tile::Explosion.value()) == 0) return;
     for (int cell = 0; cell < kGridCells; ++cell)
         if (g.board().lv1[cell] == tile::Explosion) g.setObject(cell, tile::None);
 }
@@ -80,6 +93,7 @@ void fourPasses(GameState& g, const Actors (&passes)[4], Actor act)
 {
     for (int q = 1; q <= 4; ++q) {
         const Actors& actors = passes[q - 1];
+        if (!actors.anyOn(g)) continue;
         for (const int cell : kDirectionPasses[q - 1]) {
             if (actors.in(g.board().lv1[cell])) act(g, q, cell / kSide, cell % kSide);
         }
@@ -93,6 +107,7 @@ void rocks(GameState& g) { fourPasses(g, kRockPasses, rock); }
 // Rows 0..14, columns 0..14: plain cell order.
 void holes(GameState& g)
 {
+    if (!kHoles.anyOn(g)) return;
     for (int cell = 0; cell < kGridCells; ++cell)
         if (kHoles.in(g.board().lv1[cell])) hole(g, cell / kSide, cell % kSide);
 }
@@ -123,6 +138,7 @@ bool skipped(const GameState& g, int typ, int cell)
 void enemyPass(GameState& g, int typ)
 {
     const int q = passDirection(g, typ);
+    if (!kEnemyPasses[typ].anyOn(g) && !(typ == kTrucks && !g.truckstarted)) return;
     for (int cell = 0; cell < kGridCells; ++cell) {
         if (skipped(g, typ, cell)) continue;
         // Copies: a stepping enemy must not carry the scan along with it, so
