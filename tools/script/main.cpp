@@ -4,11 +4,11 @@
 //
 // With --record, what the script played is written to OUT as a script of its
 // own, every draw and every box spelled out, ending with the final board.
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 
+#include "tools/script/script_file.h"
 #include "tools/script/script_runner.h"
 
 namespace {
@@ -41,21 +41,9 @@ int main(int argc, char** argv)
         std::cerr << kUsage;
         return 2;
     }
-    ScriptRunner runner(name, std::cout, std::cerr, record.get());
-    if (name == "-") return runner.run(std::cin);
-
-    std::ifstream script(name);
-    if (!script) {
-        std::cerr << name << ":0: the script could not be read\n";
-        return 2;
+    if (name == "-") {
+        ScriptRunner runner(name, std::cout, std::cerr, record.get());
+        return runner.run(std::cin);
     }
-    // Paths in a script are relative to the script's own folder.
-    std::error_code ec;
-    const auto folder = std::filesystem::absolute(name, ec).parent_path();
-    std::filesystem::current_path(folder, ec);
-    if (ec) {
-        std::cerr << name << ":0: cannot enter the script's folder: " << ec.message() << '\n';
-        return 2;
-    }
-    return runner.run(script);
+    return runScriptFile(name, std::cout, std::cerr, record.get());
 }

@@ -1,0 +1,14 @@
+// Running a script file as brimvale-script runs it: paths in the script are
+// taken from the script's own folder.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+// Runs the script at `path`, transcript lines to `out`, failures and errors
+// to `err`; returns the exit status of brimvale-script (0 every expectation
+// held, 1 one failed, 2 the script could not be run as written). The working
+// folder is the script's folder while it runs, and is given back after.
+// With `record`, what the script played is written there as a script too.
+int runScriptFile(const std::string& path, std::ostream& out, std::ostream& err,
+                  std::ostream* record = nullptr);
