@@ -1,0 +1,29 @@
+// The level a search is for, checked before anything is searched: the set
+// must be one the game plays, with no error of the checker in the level or
+// the whole file; the level must exist, hold a character and be the level its
+// name reaches in the password box, since a proof goes there so.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// How a win of the level shows, as its place in the set decides: the next
+// level follows, or the last level's own message ends the game, or (the
+// game's own set only) the credits token shows the credits.
+enum class WinForm { NextLevel, LastLevel, Credits };
+
+struct LevelChoice {
+    std::string setPath;  // as the caller gave it
+    int number = 0;       // 1..numlevels
+    int numlevels = 0;
+    std::string name;
+};
+
+// Why a search cannot start, in words for the designer.
+struct BadLevelInput : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// `level` is a level number or, when it is none of the set's numbers, a
+// level name. Throws BadLevelInput.
+LevelChoice chooseLevel(const std::string& setPath, const std::string& level);

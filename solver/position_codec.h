@@ -1,0 +1,58 @@
+// Positions packed into a few bytes, so that a search can keep millions of
+// them: the values of levels/play_position.h, then the cells of each layer
+// that differ from the level's start. Equal positions pack to equal bytes.
+//
+// Packing and restoring look only at the cells they are told may differ: a
+// search knows them, since every change of a cell is drawn through the view.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+#include "levels/game_state.h"
+#include "levels/play_position.h"
+#include "solver/cell_set.h"
+
+using PlayValues = std::array<int, std::size(kPlayValues)>;
+
+// A position taken apart: what a search restores into a live game.
+struct Position {
+    Board board;
+    PlayValues values{};
+    CellSet changed;  // the cells where a layer differs from the start
+};
+
+class PositionCodec {
+public:
+    // Every position is stored as its difference from `start`, the level's
+    // board as loaded.
+    explicit PositionCodec(const Board& start);
+
+    // The position of g, packed into `out` (which is cleared first); cells
+    // outside `mayDiffer` must be as at the start.
+    void pack(const GameState& g, const CellSet& mayDiffer, std::vector<std::uint8_t>& out) const;
+    // The position packed at `data`.
+    void unpack(const std::uint8_t* data, Position& p) const;
+    // The start as a position.
+    Position start() const;
+
+    // Makes g's position p; cells outside `mayDiffer` must already be as in p.
+    static void restore(GameState& g, const CellSet& mayDiffer, const Position& p);
+    // Whether g's position is p; cells outside `mayDiffer` must be as in p.
+    static bool holds(const GameState& g, const CellSet& mayDiffer, const Position& p);
+    static PlayValues valuesOf(const GameState& g);
+
+private:
+    void packLayer(const std::uint8_t* cells, int n, const std::array<Code, kCells>& layer,
+                   std::vector<std::uint8_t>& out) const;
+    const std::uint8_t* unpackLayer(const std::uint8_t* data, std::array<Code, kCells>& layer, CellSet& changed) const;
+    int indexOf(Code c) const;
+
+    Board start_;
+    // The codes a board can hold, by index: "00".."99" at their values, then
+    // the malformed codes of the level's start (the rules make no new ones).
+    std::vector<Code> codes_;
+    bool wide_ = false;  // more than 256 codes: two bytes each
+};

@@ -1,0 +1,59 @@
+// The positions a search has found, each stored once: packed, with the
+// position it was first reached from and the move that reached it. Records
+// follow each other in the order they were added, so that the positions of
+// one depth of a breadth-first search lie together.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "solver/move.h"
+
+class PositionStore {
+public:
+    // Where a record starts: its chunk, then its place in the chunk.
+    using Id = std::uint64_t;
+    static constexpr Id kNone = ~Id{0};
+
+    PositionStore();
+
+    static std::uint64_t hashOf(std::span<const std::uint8_t> bytes);
+
+    // Whether the position is stored. Safe from several threads while
+    // nothing is added.
+    bool contains(std::span<const std::uint8_t> bytes, std::uint64_t hash) const;
+    // Stores a position that is not stored yet.
+    Id add(std::span<const std::uint8_t> bytes, std::uint64_t hash, Id parent, Move move);
+
+    // The records in the order they were added: first(), then next() of
+    // each record while there is one.
+    Id first() const { return 0; }
+    Id next(Id id) const;
+
+    const std::uint8_t* bytes(Id id) const;
+    Id parent(Id id) const;
+    Move move(Id id) const;
+
+    std::uint64_t size() const { return count_; }
+    // The memory the store holds: its records and its table.
+    std::size_t memoryBytes() const;
+
+private:
+    static constexpr int kChunkBits = 24;  // 16 MB chunks
+    static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkBits;
+    static Id makeId(std::size_t chunk, std::size_t offset) { return Id{chunk} << kChunkBits | offset; }
+    const std::uint8_t* at(Id id) const { return chunks_[id >> kChunkBits].get() + (id & (kChunkSize - 1)); }
+    std::span<const std::uint8_t> packed(Id id) const;
+    void insert(Id id, std::uint64_t hash);
+    void grow();
+
+    std::vector<std::unique_ptr<std::uint8_t[]>> chunks_;
+    std::vector<std::size_t> used_;  // bytes used in each chunk
+    // Open addressing: 0 is an empty slot, else the id + 1 in the low 40 bits
+    // and the top 24 bits of the hash above.
+    std::vector<std::uint64_t> slots_;
+    std::uint64_t count_ = 0;
+};
