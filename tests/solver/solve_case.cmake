@@ -1,0 +1,31 @@
+# Runs brimvale-solve (SOLVER) with ARGS (separated by |) and checks its exit
+# status, that its last line of standard output matches LAST (a regular
+# expression), and that its standard error holds SAID. With INTERRUPT it is
+# sent Ctrl+C after that many seconds; with REPLAY the proof it wrote there is
+# played by brimvale-script (RUNNER), which must exit 0.
+string(REPLACE "|" ";" args "${ARGS}")
+set(command ${SOLVER} ${args})
+if(INTERRUPT)
+  set(command timeout --preserve-status -s INT ${INTERRUPT} ${command})
+endif()
+execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL STATUS)
+  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+string(REGEX REPLACE "\n$" "" trimmed "${out}")
+string(REGEX REPLACE "^.*\n" "" last "${trimmed}")
+if(DEFINED LAST AND NOT last MATCHES "${LAST}")
+  message(FATAL_ERROR "last line '${last}' does not match '${LAST}'\nstdout:\n${out}")
+endif()
+if(DEFINED SAID)
+  string(FIND "${err}" "${SAID}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "stderr lacks '${SAID}':\n${err}")
+  endif()
+endif()
+if(REPLAY)
+  execute_process(COMMAND ${RUNNER} ${REPLAY} RESULT_VARIABLE replayed OUTPUT_QUIET ERROR_VARIABLE why)
+  if(NOT replayed EQUAL 0)
+    message(FATAL_ERROR "the proof ${REPLAY} did not replay: ${why}")
+  endif()
+endif()

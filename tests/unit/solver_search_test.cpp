@@ -1,0 +1,301 @@
+// The breadth-first search on small levels whose shortest win is known by
+// hand, the forms a win takes by the level's place in its set, the proofs it
+// writes (each replayed by brimvale-script's runner), the levels it refuses,
+// its bounds, and the same answer from any number of threads.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "solver/proof_script.h"
+#include "solver/search.h"
+#include "cell_level.h"
+#include "test_game.h"
+
+namespace {
+
+constexpr int at(int row, int col) { return row * kSide + col; }
+
+using Cells = std::vector<CellCode>;
+
+// Walls in a ring round rows r0..r1 and columns c0..c1, as cells to add.
+Cells ring(int r0, int c0, int r1, int c1)
+{
+    Cells walls;
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            if (r == r0 || r == r1 || c == c0 || c == c1) walls.push_back({at(r, c), "21", "11"});
+    return walls;
+}
+
+Cells operator+(Cells a, const Cells& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+SearchOptions oneThread(int ticks = 1)
+{
+    SearchOptions o;
+    o.ticksPerMove = ticks;
+    o.threads = 1;
+    return o;
+}
+
+struct HandCase {
+    const char* what;
+    Cells cells;
+    int ticks;
+    int moves;  // the shortest win by hand; 0: no win at all
+};
+
+}  // namespace
+
+TEST(SolverSearch, FindsTheShortestWinKnownByHand)
+{
+    // Rows 6..8 of a ring of walls: a corridor along row 7, columns 1..13.
+    const Cells corridor = ring(6, 0, 8, 14);
+    const std::vector<HandCase> cases = {
+        {"a straight walk", {{at(7, 2), "21", "16"}, {at(7, 6), "21", "17"}}, 1, 4},
+        // The crate cannot go onto the exit, so the way goes round it.
+        {"a crate push that must go round",
+         {{at(7, 2), "21", "16"}, {at(7, 3), "21", "31"}, {at(7, 4), "21", "17"}}, 1, 4},
+        // The exit is walled in but for a blue door; the key lies off the way.
+        {"a key and a door",
+         {{at(7, 2), "21", "16"}, {at(9, 2), "21", "92"}, {at(7, 6), "21", "95"}, {at(7, 7), "21", "17"},
+          {at(6, 7), "21", "11"}, {at(8, 7), "21", "11"}, {at(7, 8), "21", "11"}},
+         1, 9},
+        // An arrow that lets the character leave only to the left: the way
+        // goes round it.
+        {"an arrow that forbids the direct way",
+         {{at(7, 2), "21", "16"}, {at(7, 3), "58", "00"}, {at(7, 5), "21", "17"}}, 1, 5},
+        {"no way out of a walled corridor", corridor + Cells{{at(7, 2), "21", "16"}, {at(2, 2), "21", "17"}}, 1, 0},
+        // A cannon target bars the only way to the exit; a ball flying down
+        // column 3 takes it away in the fifth world tick. Stepping into the
+        // ball's column before then is death.
+        {"waiting for a cannonball",
+         {{at(7, 2), "21", "16"}, {at(7, 3), "21", "40"}, {at(7, 4), "21", "17"}, {at(2, 3), "21", "08"},
+          {at(6, 4), "21", "11"}, {at(8, 4), "21", "11"}, {at(7, 5), "21", "11"}, {at(8, 3), "21", "11"}},
+         1, 7},
+        {"waiting for a cannonball, two ticks a move",
+         {{at(7, 2), "21", "16"}, {at(7, 3), "21", "40"}, {at(7, 4), "21", "17"}, {at(2, 3), "21", "08"},
+          {at(6, 4), "21", "11"}, {at(8, 4), "21", "11"}, {at(7, 5), "21", "11"}, {at(8, 3), "21", "11"}},
+         2, 5},
+    };
+    for (const HandCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        const std::string set = dir.write("draft.txt", cellLevel("", "Draft", c.cells).record());
+        const LevelChoice level = chooseLevel(set, "1");
+        const SearchResult r = solveLevel(level, oneThread(c.ticks));
+        if (c.moves == 0) {
+            EXPECT_EQ(r.outcome, SearchResult::Outcome::NoSolution);
+            continue;
+        }
+        ASSERT_EQ(r.outcome, SearchResult::Outcome::Solved);
+        EXPECT_EQ(r.route.size(), static_cast<std::size_t>(c.moves));
+        // A set of one level: its win is the last level's message.
+        EXPECT_EQ(r.win, WinForm::LastLevel);
+        const std::string proof = (dir.path / "proof.script").string();
+        writeProof(level, r, c.ticks, proof);
+        EXPECT_EQ(replayProof(proof), "");
+    }
+}
+
+TEST(SolverSearch, ExploresEveryReachablePositionBeforeSayingThereIsNoWin)
+{
+    // A pocket of three cells: the start, and the character on each cell.
+    ScratchDir dir;
+    const Cells pocket = ring(6, 5, 8, 9) + Cells{{at(7, 6), "21", "16"}, {at(2, 2), "21", "17"}};
+    const SearchResult r = solveLevel(chooseLevel(dir.write("pocket.txt", cellLevel("", "Pocket", pocket).record()), "1"),
+                                      oneThread());
+    EXPECT_EQ(r.outcome, SearchResult::Outcome::NoSolution);
+    EXPECT_EQ(r.states, 4u);
+    EXPECT_EQ(summaryLine(r).rfind("no solution: all 4 reachable states explored (", 0), 0u) << summaryLine(r);
+}
+
+TEST(SolverSearch, TheWinTakesTheFormTheLevelsPlaceInItsSetGivesIt)
+{
+    const Cells walk = {{at(7, 2), "21", "16"}, {at(7, 4), "21", "17"}};
+    // The credits token of the own set's file name ends the game there.
+    const Cells credits = {{at(7, 2), "21", "16"}, {at(7, 4), "45", "00"}};
+    struct Row {
+        const char* file;
+        std::string text;
+        const char* level;
+        WinForm form;
+        std::size_t moves;
+    };
+    const std::vector<Row> rows = {
+        {"two.txt", cellLevel("", "First", walk).record() + cellLevel("", "Second", walk).record(), "1",
+         WinForm::NextLevel, 2},
+        {"two.txt", cellLevel("", "First", walk).record() + cellLevel("", "Second", walk).record(), "Second",
+         WinForm::LastLevel, 2},
+        {"Brimvale.txt", cellLevel("", "Token", credits).record() + cellLevel("", "After", walk).record(), "1",
+         WinForm::Credits, 2},
+        // Under any other name the token does nothing.
+        {"other.txt", cellLevel("", "Token", credits).record() + cellLevel("", "After", walk).record(), "1",
+         WinForm::NextLevel, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.file) + " level " + row.level);
+        ScratchDir dir;
+        const LevelChoice level = chooseLevel(dir.write(row.file, row.text), row.level);
+        const SearchResult r = solveLevel(level, oneThread());
+        if (row.moves == 0) {
+            EXPECT_EQ(r.outcome, SearchResult::Outcome::NoSolution);
+            continue;
+        }
+        ASSERT_EQ(r.outcome, SearchResult::Outcome::Solved);
+        EXPECT_EQ(r.win, row.form);
+        EXPECT_EQ(r.route.size(), row.moves);
+        const std::string proof = (dir.path / "proofs" / "draft.script").string();
+        std::filesystem::create_directories(dir.path / "proofs");
+        writeProof(level, r, 1, proof);
+        EXPECT_EQ(replayProof(proof), "");
+    }
+}
+
+TEST(SolverSearch, AProofThatDoesNotWinIsRefusedByItsReplay)
+{
+    ScratchDir dir;
+    const std::string set = dir.write("set.txt", cellLevel("", "Walk", {{at(7, 2), "21", "16"}, {at(7, 6), "21", "17"}}).record());
+    const LevelChoice level = chooseLevel(set, "1");
+    SearchResult r = solveLevel(level, oneThread());
+    ASSERT_EQ(r.outcome, SearchResult::Outcome::Solved);
+    r.route.pop_back();
+    const std::string proof = (dir.path / "short.script").string();
+    writeProof(level, r, 1, proof);
+    EXPECT_NE(replayProof(proof).find("expected a transcript line"), std::string::npos) << replayProof(proof);
+}
+
+TEST(SolverSearch, TheProofHasTheShapeOfTheOwnSetsProofs)
+{
+    ScratchDir dir;
+    const std::string set =
+        dir.write("levels/set.txt", cellLevel("", "One", {}).record() +
+                                        cellLevel("", "Two words", {{at(7, 2), "21", "16"}, {at(7, 4), "21", "17"}}).record());
+    const LevelChoice level = chooseLevel(set, "2");
+    const SearchResult r = solveLevel(level, oneThread(3));
+    std::filesystem::create_directories(dir.path / "proofs");
+    writeProof(level, r, 3, (dir.path / "proofs/two.script").string());
+    std::ifstream in(dir.path / "proofs/two.script");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(),
+              "# Proof that level 2, \"Two words\", can be won in 2 moves: a shortest win, found by brimvale-solve.\n"
+              "# A move is a key, or none (a wait), then 3 world ticks and 3 hold ticks.\n"
+              "# Random draws are all 0: random enemies stand still and cannons never fire.\n"
+              "file ../levels/set.txt\n"
+              "rnd fill 0\n"
+              "start\n"
+              "answer Two words\n"
+              "menu password\n"
+              "expect state level=2/2 caption=\"Two words\"\n"
+              "\n"
+              "key right\n"
+              "tick 3\n"
+              "hold 3\n"
+              "key right\n"
+              "\n"
+              "expect no-log message info \"Brimvale!\" \"Excuse me, but I believe you're dead...\"\n"
+              "expect log message info \"You're the master of Brimvale!\" \"You are amazing! You have beaten all of "
+              "the levels in ../levels/set.txt!!!!!\"\n"
+              "expect state ended=1\n");
+}
+
+TEST(SolverSearch, RefusesWhatCannotBeSearchedWithAMessage)
+{
+    ScratchDir dir;
+    const std::string walk = cellLevel("", "Walk", {{at(7, 2), "21", "16"}, {at(7, 4), "21", "17"}}).record();
+    // A code that is no tile code: the checker's error, in level 4 only.
+    const std::string typo = cellLevel("", "Typo", {{at(7, 2), "21", "16"}, {at(7, 4), "21", "7x"}}).record();
+    const std::string set = dir.write("set.txt", walk + cellLevel("", "Nobody", {{at(7, 4), "21", "17"}}).record() +
+                                                     cellLevel("", "Walk", {{at(7, 2), "21", "16"}}).record() + typo);
+    const std::string unclosed = dir.write("unclosed.txt", walk + "\"never closed\n");
+    struct Row {
+        std::string file;
+        std::string level;
+        std::string said;
+    };
+    const std::vector<Row> rows = {
+        // What the game says when it refuses the file.
+        {(dir.path / "missing.txt").string(), "1", "missing.txt\" could not be found"},
+        {unclosed, "1", "unclosed.txt\" ends inside a quoted text"},
+        {set, "0", "there is no level 0: the set has 4 levels"},
+        {set, "5", "there is no level 5: the set has 4 levels"},
+        {set, "Nowhere", "no level is named \"Nowhere\""},
+        {set, "2", "level 2 \"Nobody\" has no character"},
+        {set, "3", "level 3 \"Walk\" cannot be reached by its name: the password box goes to level 1 \"Walk\""},
+        {set, "4", "error: level 4 \"Typo\", object row 7, column 4: \"7x\" is not a tile code"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file + " " + row.level);
+        try {
+            chooseLevel(row.file, row.level);
+            ADD_FAILURE() << "accepted";
+        } catch (const BadLevelInput& e) {
+            EXPECT_NE(std::string(e.what()).find(row.said), std::string::npos) << e.what();
+        }
+    }
+    // A name reaches the first level of that name, as the password box does;
+    // the errors of other levels bear on no search of this one.
+    EXPECT_EQ(chooseLevel(set, "Walk").number, 1);
+}
+
+TEST(SolverSearch, GivesUpAtItsBoundsOrWhenCancelled)
+{
+    ScratchDir dir;
+    const LevelChoice level = chooseLevel(
+        dir.write("far.txt", cellLevel("", "Far", {{at(0, 0), "21", "16"}, {at(14, 14), "21", "17"}}).record()), "1");
+    SearchOptions few = oneThread();
+    few.maxStates = 10;
+    const SearchResult r = solveLevel(level, few);
+    EXPECT_EQ(r.outcome, SearchResult::Outcome::GaveUp);
+    EXPECT_EQ(r.limit, SearchResult::Limit::States);
+    EXPECT_EQ(r.states, 10u);
+    EXPECT_EQ(summaryLine(r).rfind("gave up after 10 states (", 0), 0u) << summaryLine(r);
+
+    SearchOptions small = oneThread();
+    small.maxMemoryBytes = 1;
+    EXPECT_EQ(solveLevel(level, small).limit, SearchResult::Limit::Memory);
+
+    const std::atomic<bool> stop{true};
+    SearchOptions cancelled = oneThread();
+    cancelled.cancel = &stop;
+    const SearchResult c = solveLevel(level, cancelled);
+    EXPECT_EQ(c.outcome, SearchResult::Outcome::GaveUp);
+    EXPECT_EQ(c.limit, SearchResult::Limit::Cancelled);
+}
+
+TEST(SolverSearch, AnyNumberOfThreadsFindsTheSameRouteThroughTheSamePositions)
+{
+    const LevelChoice level = chooseLevel(BRIMVALE_LEVELSET, "2");
+    const SearchResult one = solveLevel(level, oneThread());
+    ASSERT_EQ(one.outcome, SearchResult::Outcome::Solved);
+    for (const int threads : {2, 3}) {
+        SearchOptions o = oneThread();
+        o.threads = threads;
+        const SearchResult many = solveLevel(level, o);
+        EXPECT_EQ(many.route, one.route) << threads << " threads";
+        EXPECT_EQ(many.states, one.states) << threads << " threads";
+        EXPECT_EQ(many.expanded, one.expanded) << threads << " threads";
+    }
+}
+
+TEST(SolverSearch, ReportsProgressWhileItSearches)
+{
+    const LevelChoice level = chooseLevel(BRIMVALE_LEVELSET, "2");
+    SearchOptions o = oneThread();
+    o.progressSeconds = 0;
+    std::vector<SearchProgress> seen;
+    o.progress = [&](const SearchProgress& p) { seen.push_back(p); };
+    const SearchResult r = solveLevel(level, o);
+    ASSERT_GE(seen.size(), 2u);
+    for (std::size_t k = 1; k < seen.size(); ++k) {
+        EXPECT_GE(seen[k].states, seen[k - 1].states);
+        EXPECT_GE(seen[k].depth, seen[k - 1].depth);
+    }
+    EXPECT_LE(seen.back().states, r.states);
+    EXPECT_LT(seen.back().depth, static_cast<int>(r.route.size()));
+}
