@@ -93,7 +93,6 @@ Arguments parse(const std::vector<std::string>& args)
 {
     Arguments a;
     a.options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    a.options.maxMemoryBytes = std::size_t{2048} << 20;
     std::vector<std::string> positional;
     for (std::size_t k = 0; k < args.size(); ++k) {
         std::string arg = args[k];
@@ -216,6 +215,8 @@ int run(const Arguments& a)
     if (r.limit == SearchResult::Limit::Memory)
         std::cout << "the memory bound of " << megabytes(a.options.maxMemoryBytes) << " was reached\n";
     if (r.limit == SearchResult::Limit::Cancelled) std::cout << "stopped by Ctrl+C\n";
+    if (r.outcome == SearchResult::Outcome::GaveUp && r.movesTried > 0)
+        std::cout << "no win in " << r.movesTried << (r.movesTried == 1 ? " move" : " moves") << " or fewer\n";
     std::cout << "peak memory " << megabytes(peakProcessMemory()) << " (the search's tables "
               << megabytes(r.peakMemoryBytes) << "), " << r.expanded << " positions expanded\n";
     std::cout << summaryLine(r) << std::endl;

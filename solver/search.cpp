@@ -51,6 +51,7 @@ public:
                     last = last == PositionStore::kNone ? store_.first() : store_.next(last);
                     parents_.push_back(last);
                 }
+                result_.movesTried = depth;
                 if (expandBlock() || mergeBlock(depth)) return finish();
                 report(depth);
             }

@@ -25,7 +25,7 @@ struct SearchProgress {
 struct SearchOptions {
     int ticksPerMove = 1;       // world ticks, then as many hold ticks, after each key
     std::uint64_t maxStates = 0;  // give up on reaching this many positions; 0: no bound
-    std::size_t maxMemoryBytes = 0;  // give up when the search holds more; 0: no bound
+    std::size_t maxMemoryBytes = std::size_t{2048} << 20;  // give up when the search holds more; 0: no bound
     int threads = 1;
     // Called on the searching thread about every progressSeconds.
     std::function<void(const SearchProgress&)> progress;
@@ -44,6 +44,9 @@ struct SearchResult {
     WinForm win = WinForm::NextLevel;
     std::uint64_t states = 0;
     std::uint64_t expanded = 0;
+    // Every route of at most this many moves was tried: a search that gave
+    // up knows that no win is as short.
+    int movesTried = 0;
     double seconds = 0;
     std::size_t peakMemoryBytes = 0;  // the most the search's own tables held
 };

@@ -254,6 +254,9 @@ TEST(SolverSearch, GivesUpAtItsBoundsOrWhenCancelled)
     EXPECT_EQ(r.outcome, SearchResult::Outcome::GaveUp);
     EXPECT_EQ(r.limit, SearchResult::Limit::States);
     EXPECT_EQ(r.states, 10u);
+    // Within two moves the character stands on 7 positions (its start among
+    // them), so the tenth is found among the positions three moves away.
+    EXPECT_EQ(r.movesTried, 2);
     EXPECT_EQ(summaryLine(r).rfind("gave up after 10 states (", 0), 0u) << summaryLine(r);
 
     SearchOptions small = oneThread();
