@@ -39,7 +39,7 @@ std::optional<int> readCommandLine(const QStringList& arguments, CommandLine& ou
                                  QStringLiteral("[FILE]"));
 
     if (!parser.parse(arguments)) return mistake(parser.errorText());
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }

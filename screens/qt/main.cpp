@@ -20,11 +20,17 @@
 
 int main(int argc, char** argv)
 {
+    // The command line is read before the window system is reached, so that
+    // --help, --version and a mistake need no display.
+    CommandLine options;
+    {
+        const QCoreApplication text(argc, argv);
+        if (const std::optional<int> status = readCommandLine(QCoreApplication::arguments(), options))
+            return *status;
+    }
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brimvale"));
     QCoreApplication::setApplicationName(QStringLiteral("Brimvale"));
-    CommandLine options;
-    if (const std::optional<int> status = readCommandLine(QCoreApplication::arguments(), options)) return *status;
 
     // The recording is written as the game goes, from its first event.
     std::ofstream recordFile;
