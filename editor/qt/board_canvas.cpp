@@ -116,6 +116,13 @@ void BoardCanvas::setRoute(std::vector<int> cells)
     if (!route_.empty()) update(routeBounds());
 }
 
+void BoardCanvas::showPosition(std::optional<Position> position)
+{
+    if (!position && !position_) return;
+    position_ = std::move(position);
+    update();
+}
+
 QRect BoardCanvas::cellRect(int cell) const
 {
     const int step = kPitch * zoom_;
@@ -152,8 +159,8 @@ void BoardCanvas::paintEvent(QPaintEvent* event)
         return;
     }
     const StoredLevel& level = store_.level(level_);
-    const auto& floor = codesOf(level, Layer::Floor);
-    const auto& objects = codesOf(level, Layer::Object);
+    const auto& floor = position_ ? (*position_)[0] : codesOf(level, Layer::Floor);
+    const auto& objects = position_ ? (*position_)[1] : codesOf(level, Layer::Object);
 
     // Only the cells that show a pixel of the region, in cell order, so that
     // a shared pixel line belongs to the right or lower neighbour.

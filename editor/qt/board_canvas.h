@@ -5,6 +5,7 @@
 // Mouse presses, drags and hovering are handed on as cells.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,11 @@ public:
     // The character's path, cell by cell, drawn as a line; its last cell
     // marked.
     void setRoute(std::vector<int> cells);
+    // A position of play (floor, objects) drawn in place of the level: a
+    // step of a route the solver found. nullopt shows the level again.
+    using Position = std::array<std::array<Code, kGridCells>, 2>;
+    void showPosition(std::optional<Position> position);
+    bool showsPosition() const { return position_.has_value(); }
 
     // Where cell `cell` is drawn, and which cell shows the pixel at `p` (a
     // later cell draws over the shared pixel line, as in the game); -1
@@ -87,6 +93,7 @@ private:
     std::optional<CellRect> selection_;
     std::optional<CellRect> preview_;
     std::vector<int> route_;
+    std::optional<Position> position_;
     int hoverCell_ = -1;
     bool dragging_ = false;
     int paintedCells_ = 0;

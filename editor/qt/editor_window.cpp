@@ -23,6 +23,8 @@
 #include "editor/qt/findings_panel.h"
 #include "editor/qt/level_list.h"
 #include "editor/qt/level_texts.h"
+#include "editor/qt/proof_panel.h"
+#include "editor/qt/prove_control.h"
 #include "editor/qt/status_line.h"
 #include "editor/qt/test_play.h"
 #include "editor/qt/tile_palette.h"
@@ -58,7 +60,7 @@ EditorWindow::EditorWindow()
       levelList_(new LevelList(document_.store())),
       texts_(new LevelTexts(document_)),
       files_(new FileControl(document_, this)),
-      testPlay_(new TestPlay(this)),
+      testPlay_(new TestPlay(copies_, this)),
       findings_(new FindingsPanel),
       recheck_(new QTimer(this)),
       scroll_(new QScrollArea),
@@ -67,6 +69,7 @@ EditorWindow::EditorWindow()
 {
     setObjectName(QStringLiteral("editorWindow"));
     setWindowIcon(editorIcon());
+    prove_ = new ProveControl(document_, *canvas_, *files_, copies_, this);
     canvas_->setObjectName(QStringLiteral("board"));
 
     // The middle: name and message over the board.
@@ -113,6 +116,21 @@ EditorWindow::EditorWindow()
 
     buildMenus();
     buildToolBar();
+
+    // Prove's panel shares the bottom with the findings.
+    proofPanel_ = new ProofPanel(action(QStringLiteral("prove")), action(QStringLiteral("cancelProof")),
+                                 action(QStringLiteral("saveProof")));
+    proofPanel_->setObjectName(QStringLiteral("proofPanel"));
+    auto* proof = new QDockWidget(QStringLiteral("Proof"), this);
+    proof->setObjectName(QStringLiteral("proofDock"));
+    proof->setWidget(proofPanel_);
+    proof->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    tabifyDockWidget(findings, proof);
+    findings->raise();
+    prove_->setPanel(proofPanel_);
+    prove_->showLevel = [this](int level) { showLevel(level); };
+    connect(prove_, &ProveControl::stateChanged, this, &EditorWindow::refreshCommands);
+    connect(prove_, &ProveControl::status, this, [this](const QString& text) { statusBar()->showMessage(text, 5000); });
     levelBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const char* name : {"addLevel", "duplicateLevel", "deleteLevel", "moveUp", "moveDown"})
         levelBar_->addAction(action(QString::fromLatin1(name)));
@@ -133,7 +151,6 @@ EditorWindow::EditorWindow()
     connect(canvas_, &BoardCanvas::zoomAsked, this, [this](int steps) { setZoom(canvas_->zoom() + steps); });
     connect(files_, &FileControl::setReplaced, this, [this] {
         tools_->clearSelection();
-        canvas_->setRoute({});
         levelList_->rebuild(0);
         showLevel(0);
         checkNow();
@@ -178,6 +195,9 @@ void EditorWindow::fitToScreen()
 
 EditorWindow::~EditorWindow()
 {
+    // A proof still running stops, and its thread ends, before the copy it
+    // reads goes.
+    delete prove_;
     // The widgets listen to the document and tell it of their last edits as
     // they go (a field losing focus ends its typing): they go first.
     const QObjectList children = this->children();
@@ -242,6 +262,12 @@ void EditorWindow::buildMenus()
                [this] { listLevelEdit(document_.moveLevel(this->level(), this->level() + 1)); });
     level->addSeparator();
     addCommand(level, "testPlay", QStringLiteral("&Test-Play"), QKeySequence(Qt::Key_F5), [this] { playLevel(); });
+    addCommand(level, "prove", QStringLiteral("Pro&ve"), QKeySequence(Qt::Key_F6), [this] { proveLevel(); })
+        ->setToolTip(QStringLiteral("Prove (F6): the solver searches for a shortest win of this level"));
+    addCommand(level, "cancelProof", QStringLiteral("&Cancel Proof"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
+               [this] { prove_->cancel(); });
+    addCommand(level, "saveProof", QStringLiteral("Save Pro&of..."), QKeySequence(),
+               [this] { prove_->saveProof(); });
     level->addSeparator();
     addCommand(level, "previousLevel", QStringLiteral("&Previous Level"), QKeySequence(Qt::Key_PageUp),
                [this] { showLevel(std::max(0, this->level() - 1)); });
@@ -333,11 +359,10 @@ int EditorWindow::level() const
 void EditorWindow::showLevel(int level)
 {
     level = std::clamp(level, 0, document_.levelCount() - 1);
-    if (level != canvas_->level()) {
-        tools_->finishDrag();
-        canvas_->setRoute({});
-    }
+    const bool other = level != canvas_->level();
+    if (other) tools_->finishDrag();
     canvas_->showLevel(level);
+    if (other) prove_->levelShown(level);
     texts_->showLevel(level);
     if (levelList_->currentRow() != level) levelList_->setCurrentRow(level);
     hover(hoverCell_);
@@ -390,6 +415,13 @@ void EditorWindow::playLevel()
     }
     statusBar()->showMessage(
         QStringLiteral("Level %1 opened in the game, with the edits not yet saved.").arg(level() + 1), 5000);
+}
+
+void EditorWindow::proveLevel()
+{
+    tools_->finishDrag();
+    findChild<QDockWidget*>(QStringLiteral("proofDock"))->raise();
+    prove_->prove(level());
 }
 
 void EditorWindow::stepHistory(bool forward)
@@ -448,6 +480,8 @@ void EditorWindow::refreshCommands()
     action(QStringLiteral("moveUp"))->setEnabled(level() > 0);
     action(QStringLiteral("moveDown"))->setEnabled(level() < document_.levelCount() - 1);
     action(QStringLiteral("deleteLevel"))->setEnabled(document_.levelCount() > 1);
+    action(QStringLiteral("cancelProof"))->setEnabled(prove_->running());
+    action(QStringLiteral("saveProof"))->setEnabled(prove_->hasRoute());
 }
 
 void EditorWindow::fillRecentMenu()

@@ -8,6 +8,7 @@
 
 #include "checker/level_set_check.h"
 #include "editor/level_set_document.h"
+#include "editor/qt/scratch_copies.h"
 
 class BoardCanvas;
 class FileControl;
@@ -15,6 +16,8 @@ class FindingsPanel;
 class QTimer;
 class LevelList;
 class LevelTexts;
+class ProofPanel;
+class ProveControl;
 class QActionGroup;
 class QLabel;
 class QMenu;
@@ -40,6 +43,8 @@ public:
     LevelList& levelList() { return *levelList_; }
     LevelTexts& texts() { return *texts_; }
     TestPlay& testPlay() { return *testPlay_; }
+    ProveControl& prove() { return *prove_; }
+    ProofPanel& proofPanel() { return *proofPanel_; }
     FindingsPanel& findings() { return *findings_; }
     // Runs the checker now rather than when the edits pause.
     void checkNow();
@@ -62,6 +67,7 @@ private:
     void listLevelEdit(const LevelEdit& edit);
     void stepHistory(bool forward);
     void playLevel();
+    void proveLevel();
     void checkSet();
     void showFinding(const Finding& finding);
     void setZoom(int zoom);
@@ -72,6 +78,8 @@ private:
     void fillRecentMenu();
 
     LevelSetDocument document_;
+    // The copies with the unsaved edits that Test-Play and Prove read.
+    ScratchCopies copies_;
     BoardCanvas* canvas_;
     ToolControl* tools_;
     TilePalette* palette_;
@@ -79,6 +87,8 @@ private:
     LevelTexts* texts_;
     FileControl* files_;
     TestPlay* testPlay_;
+    ProveControl* prove_;
+    ProofPanel* proofPanel_ = nullptr;
     FindingsPanel* findings_;
     QTimer* recheck_;
     QToolBar* levelBar_ = nullptr;

@@ -1,26 +1,22 @@
 // Test-play: the real game opens the level shown, on a copy of the set that
-// holds the edits not yet saved. The copy lives in a folder of its own for
-// as long as the editor runs; the set's own file is never touched.
+// holds the edits not yet saved (see scratch_copies.h).
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include <QObject>
 #include <QStringList>
 
 #include "editor/level_set_document.h"
 
-class QTemporaryDir;
+class ScratchCopies;
 
 class TestPlay : public QObject {
     Q_OBJECT
 public:
-    explicit TestPlay(QObject* parent = nullptr);
-    ~TestPlay() override;
+    TestPlay(ScratchCopies& copies, QObject* parent = nullptr);
 
-    // Writes the copy, named as the set's file (the game's own set is known
-    // by its name), and starts the game on level `level` (0-based). Returns
+    // Writes the copy and starts the game on level `level` (0-based). Returns
     // why it could not, or empty.
     QString play(const LevelSetDocument& document, const QString& fileName, int level);
 
@@ -33,6 +29,5 @@ public:
     std::function<bool(const QString& program, const QStringList& arguments)> launch;
 
 private:
-    std::unique_ptr<QTemporaryDir> folder_;
-    int copies_ = 0;
+    ScratchCopies& copies_;
 };

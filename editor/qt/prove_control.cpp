@@ -1,0 +1,160 @@
+#include "editor/qt/prove_control.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMessageBox>
+
+#include "editor/level_set_document.h"
+#include "editor/qt/board_canvas.h"
+#include "editor/qt/file_control.h"
+#include "editor/qt/proof_panel.h"
+#include "solver/proof_script.h"
+
+ProveControl::ProveControl(LevelSetDocument& document, BoardCanvas& canvas, FileControl& files, ScratchCopies& copies,
+                           QWidget* window)
+    : QObject(window), document_(document), canvas_(canvas), files_(files), window_(window), runner_(copies)
+{
+    askProofPath = [this](const QString& suggested) {
+        QFileDialog dialog(window_, QStringLiteral("Save Proof"), suggested,
+                           QStringLiteral("Scripts (*.script);;All files (*)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("script"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+    connect(&runner_, &ProofRunner::progressed, this, [this](const SearchProgress& p) {
+        if (panel_) panel_->showProgress(p);
+    });
+    connect(&runner_, &ProofRunner::finished, this, &ProveControl::answered);
+    document_.listen([this](const StoreChange&) { setEdited(); });
+}
+
+void ProveControl::setPanel(ProofPanel* panel)
+{
+    panel_ = panel;
+    connect(panel_, &ProofPanel::stepChosen, this, &ProveControl::chooseStep);
+}
+
+bool ProveControl::hasRoute() const
+{
+    return answer_ && !stale_ && !answer_->steps.empty() && answer_->replayFault.isEmpty();
+}
+
+void ProveControl::prove(int level)
+{
+    answer_.reset();
+    stale_ = false;
+    cancelledBecause_.clear();
+    canvas_.setRoute({});
+    canvas_.showPosition(std::nullopt);
+    level_ = level;
+    if (const QString why = runner_.start(document_, files_.fileName(), level); !why.isEmpty()) {
+        panel_->showProblem(why);
+    } else {
+        panel_->showStarted(level, QString::fromStdString(document_.level(level).name));
+    }
+    emit stateChanged();
+}
+
+void ProveControl::cancel()
+{
+    if (!runner_.running()) return;
+    cancelledBecause_ = QStringLiteral("by the designer");
+    runner_.cancel();
+}
+
+void ProveControl::answered(ProofAnswer answer)
+{
+    // A route is offered only once brimvale-script's runner has replayed
+    // its proof: here on the copy that was searched.
+    if (answer.refused.isEmpty() && answer.result.outcome == SearchResult::Outcome::Solved) {
+        const QString script = QFileInfo(answer.copyPath).dir().filePath(QStringLiteral("proof.script"));
+        try {
+            writeProof(answer.level, answer.result, runner_.options.ticksPerMove, script.toStdString());
+            answer.replayFault = QString::fromStdString(replayProof(script.toStdString()));
+        } catch (const std::exception& e) {
+            answer.replayFault = QString::fromStdString(e.what());
+        }
+    }
+    panel_->showAnswer(answer, files_.fileName(), cancelledBecause_);
+    answer_ = std::move(answer);
+    // Edited while it ran: what it found is for a set that is no more.
+    stale_ = cancelledBecause_.startsWith(QStringLiteral("the set"));
+    if (stale_) panel_->markStale();
+    levelShown(canvas_.level());
+    emit stateChanged();
+}
+
+void ProveControl::setEdited()
+{
+    if (runner_.running()) {
+        // The search is of the set as it was: it stops.
+        cancelledBecause_ = QStringLiteral("the set was edited while it ran");
+        runner_.cancel();
+        return;
+    }
+    if (!answer_ || stale_) return;
+    stale_ = true;
+    canvas_.setRoute({});
+    canvas_.showPosition(std::nullopt);
+    panel_->markStale();
+    emit stateChanged();
+}
+
+void ProveControl::levelShown(int level)
+{
+    canvas_.showPosition(std::nullopt);
+    const bool proved = hasRoute() && level == level_;
+    canvas_.setRoute(proved ? characterPath(answer_->steps, answer_->steps.size()) : std::vector<int>{});
+    if (!proved && panel_) panel_->steps()->setCurrentRow(-1);
+}
+
+void ProveControl::chooseStep(int step)
+{
+    if (!hasRoute()) return;
+    if (step < 0) {
+        levelShown(canvas_.level());
+        return;
+    }
+    if (canvas_.level() != level_ && showLevel) showLevel(level_);
+    // The winning move leaves the level: its step shows the board before it.
+    const auto& steps = answer_->steps;
+    const std::size_t shown = std::min(static_cast<std::size_t>(step), steps.size() - 1);
+    canvas_.showPosition(steps[shown].layers);
+    canvas_.setRoute(characterPath(steps, shown));
+}
+
+bool ProveControl::saveProof()
+{
+    if (!hasRoute()) return false;
+    if (document_.isModified() || files_.path().isEmpty()) {
+        const auto asked = QMessageBox::question(
+            window_, QStringLiteral("Save Proof"),
+            QStringLiteral("The proof plays the level set's file as it is on disk. Save the set first?"),
+            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
+        if (asked != QMessageBox::Save || !files_.save()) return false;
+    }
+    const QFileInfo set(files_.path());
+    const QString suggested =
+        set.dir().filePath(QStringLiteral("%1-level-%2.script").arg(set.completeBaseName()).arg(level_ + 1, 2, 10, QLatin1Char('0')));
+    const QString path = askProofPath(suggested);
+    if (path.isEmpty()) return false;
+
+    LevelChoice onDisk = answer_->level;
+    onDisk.setPath = set.absoluteFilePath().toStdString();
+    QString why;
+    try {
+        writeProof(onDisk, answer_->result, runner_.options.ticksPerMove, path.toStdString());
+        why = QString::fromStdString(replayProof(path.toStdString()));
+    } catch (const std::exception& e) {
+        why = QString::fromStdString(e.what());
+    }
+    if (!why.isEmpty()) {
+        QMessageBox::warning(window_, QStringLiteral("Save Proof"),
+                             QStringLiteral("The proof %1 does not replay: %2").arg(path, why));
+        return false;
+    }
+    emit status(QStringLiteral("Proof saved to %1, and replayed: it wins.").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
