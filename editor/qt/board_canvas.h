@@ -42,11 +42,12 @@ public:
     // The character's path, cell by cell, drawn as a line; its last cell
     // marked.
     void setRoute(std::vector<int> cells);
+    const std::vector<int>& route() const { return route_; }
     // A position of play (floor, objects) drawn in place of the level: a
     // step of a route the solver found. nullopt shows the level again.
     using Position = std::array<std::array<Code, kGridCells>, 2>;
     void showPosition(std::optional<Position> position);
-    bool showsPosition() const { return position_.has_value(); }
+    const std::optional<Position>& position() const { return position_; }
 
     // Where cell `cell` is drawn, and which cell shows the pixel at `p` (a
     // later cell draws over the shared pixel line, as in the game); -1

@@ -25,11 +25,11 @@ QString moves(int n)
     return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? QStringLiteral("move") : QStringLiteral("moves"));
 }
 
-QString limitWords(const SearchResult& r, const QString& cancelledBecause)
+QString limitWords(const ProofAnswer& answer, const QString& cancelledBecause)
 {
-    switch (r.limit) {
+    switch (answer.result.limit) {
     case SearchResult::Limit::States:
-        return QStringLiteral("the bound of %1 positions was reached").arg(number(ProofRunner::kMaxStates));
+        return QStringLiteral("the bound of %1 positions was reached").arg(number(answer.maxStates));
     case SearchResult::Limit::Memory: return QStringLiteral("the bound of 2 GB of memory was reached");
     case SearchResult::Limit::Cancelled:
         return cancelledBecause.isEmpty() ? QStringLiteral("cancelled") : QStringLiteral("cancelled: ") + cancelledBecause;
@@ -60,7 +60,7 @@ QString answerWords(const ProofAnswer& answer, const QString& fileName, const QS
         return QStringLiteral("No solution: every reachable position was tried (%1), and none wins.").arg(tried);
     case SearchResult::Outcome::GaveUp: break;
     }
-    QString words = QStringLiteral("Gave up after %1: %2.").arg(tried, limitWords(r, cancelledBecause));
+    QString words = QStringLiteral("Gave up after %1: %2.").arg(tried, limitWords(answer, cancelledBecause));
     if (r.movesTried > 0)
         words += QStringLiteral(" Every route of %1 or fewer was tried, and none wins.").arg(moves(r.movesTried));
     return words;

@@ -20,6 +20,7 @@ class ScratchCopies;
 struct ProofAnswer {
     LevelChoice level;       // as the copy names it
     SearchResult result;
+    std::uint64_t maxStates = 0;  // the bound on positions it searched with
     QString refused;         // why the level cannot be searched, or empty
     QString replayFault;     // set by the window: what the replay of a route found said
     std::vector<RouteStep> steps;  // when solved: the route move by move

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -26,6 +27,8 @@
 #include "editor/qt/findings_panel.h"
 #include "editor/qt/level_list.h"
 #include "editor/qt/level_texts.h"
+#include "editor/qt/proof_panel.h"
+#include "editor/qt/prove_control.h"
 #include "editor/qt/test_play.h"
 #include "editor/qt/tile_palette.h"
 #include "editor/qt/tool_control.h"
@@ -138,6 +141,50 @@ void answerBox(QString* text, QMessageBox::StandardButton answer = QMessageBox::
     });
 }
 
+// Level drafts for Prove, each a new level with its start at row 7, column 2:
+// "Near" has its exit three steps to the right; "Walled" has its start
+// walled in; "Nobody" has no start; the last is named "Near" again, so the
+// password box never reaches it.
+QString proveFixture(const QTemporaryDir& dir)
+{
+    const int start = kNewLevelStart;
+    LevelSet set{{newLevel("Near"), newLevel("Walled"), newLevel("Nobody"), newLevel("Near")}, {}};
+    for (const int k : {0, 3}) {
+        codesOf(set.levels[k], Layer::Object)[kNewLevelExit] = tile::None;
+        codesOf(set.levels[k], Layer::Object)[start + 3] = tile::Exit;
+    }
+    for (const int wall : {start - 1, start + 1, start - kSide, start + kSide})
+        codesOf(set.levels[1], Layer::Object)[wall] = Code("11");
+    codesOf(set.levels[2], Layer::Object)[start] = tile::None;
+    const QString path = dir.filePath(QStringLiteral("drafts.txt"));
+    writeBytes(path, writeLevelSet(set).bytes);
+    return path;
+}
+
+// Proves the level shown and waits for the answer.
+QString proveShown(EditorWindow& w)
+{
+    QTest::keyClick(&w, Qt::Key_F6);
+    if (!QTest::qWaitFor([&] { return !w.prove().running(); }, 60000)) return QStringLiteral("(still running)");
+    return w.proofPanel().answerText();
+}
+
+QStringList stepTexts(EditorWindow& w)
+{
+    QStringList out;
+    for (int i = 0; i < w.proofPanel().steps()->count(); ++i) out << w.proofPanel().steps()->item(i)->text();
+    return out;
+}
+
+// Runs a program to its end; its exit status, or -1 when it did not end.
+int runToEnd(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return -1;
+    return process.exitCode();
+}
+
 }  // namespace
 
 class EditorWindowTest : public QObject {
@@ -157,6 +204,11 @@ private slots:
     void unsavedChangesAskBeforeTheyAreLost();
     void aFailedSaveSaysWhyAndKeepsTheEdits();
     void testPlayOpensTheGameOnACopyWithTheUnsavedEdits();
+    void testPlayArgumentsTakeTheRealGameToTheLevel();
+    void proveAnswersInPlainWords_data();
+    void proveAnswersInPlainWords();
+    void proveStepsThroughTheRouteAndSavesAProofThatReplays();
+    void proveIsCancelledByTheDesignerOrByAnEdit();
     void boardShowsTheLayersAsAskedAndCrispAtEveryZoom();
     void paletteSearchFindsTilesByNameCaptionOrCode();
     void ctrlWheelZooms();
@@ -539,6 +591,170 @@ void EditorWindowTest::testPlayOpensTheGameOnACopyWithTheUnsavedEdits()
     answerBox(&said);
     QTest::keyClick(&w, Qt::Key_F5);
     QVERIFY(said.contains(QStringLiteral("neither beside the editor nor on the PATH")));
+}
+
+void EditorWindowTest::testPlayArgumentsTakeTheRealGameToTheLevel()
+{
+    EditorOnSet on(3);
+    EditorWindow& w = on.w;
+    w.showLevel(2);
+    choose(w, "11");
+    drag(w, {3});
+    // The real game, started with the editor's arguments and recording what
+    // it does; the recording, replayed, must end on level 3.
+    const QString recording = on.dir.filePath(QStringLiteral("played.script"));
+    QProcess game;
+    QStringList given;
+    w.testPlay().findGame = [] { return QStringLiteral(BRIMVALE_GAME); };
+    w.testPlay().launch = [&](const QString& program, const QStringList& arguments) {
+        given = arguments;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        game.setProcessEnvironment(environment);
+        game.start(program, arguments + QStringList{QStringLiteral("--record"), recording});
+        return game.waitForStarted();
+    };
+    QTest::keyClick(&w, Qt::Key_F5);
+    QCOMPARE(given.mid(1), (QStringList{"--level", "3"}));
+    QVERIFY2(QTest::qWaitFor([&] { return readAll(recording).contains("menu password\n"); }, 30000),
+             readAll(recording).constData());
+    game.kill();
+    game.waitForFinished();
+    QFile script(recording);
+    QVERIFY(script.open(QIODevice::Append));
+    script.write("\nexpect state level=3/3 caption=\"C\"\n");
+    script.close();
+    QCOMPARE(runToEnd(QStringLiteral(BRIMVALE_SCRIPT_RUNNER), {recording}), 0);
+}
+
+void EditorWindowTest::proveAnswersInPlainWords_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("maxStates");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("solved") << 0 << 0 << QStringList{"Solved in 3 moves (", "positions"};
+    QTest::newRow("no solution") << 1 << 0
+                                 << QStringList{"No solution: every reachable position was tried (1 positions"};
+    QTest::newRow("bound") << 0 << 10
+                           << QStringList{"Gave up after", "the bound of 10 positions was reached",
+                                          "Every route of 1 move or fewer was tried, and none wins."};
+    QTest::newRow("no character") << 2 << 0
+                                  << QStringList{"This level cannot be proved: drafts.txt: level 3 \"Nobody\" has no character"};
+    QTest::newRow("name taken") << 3 << 0
+                                << QStringList{"This level cannot be proved: drafts.txt: level 4 \"Near\" cannot be reached by its name"};
+}
+
+void EditorWindowTest::proveAnswersInPlainWords()
+{
+    QFETCH(int, level);
+    QFETCH(int, maxStates);
+    QFETCH(QStringList, words);
+    QTemporaryDir dir;
+    EditorWindow w;
+    showActive(w);
+    QVERIFY(w.files().openPath(proveFixture(dir)));
+    if (maxStates > 0) w.prove().runner().options.maxStates = static_cast<std::uint64_t>(maxStates);
+    w.showLevel(level);
+    const QString said = proveShown(w);
+    for (const QString& word : words) QVERIFY2(said.contains(word), qPrintable(said));
+    // Only a route found can be stepped through or saved.
+    const bool solved = words.front().startsWith(QStringLiteral("Solved"));
+    QCOMPARE(w.proofPanel().steps()->count() > 0, solved);
+    QCOMPARE(w.action(QStringLiteral("saveProof"))->isEnabled(), solved);
+    QVERIFY(!w.action(QStringLiteral("cancelProof"))->isEnabled());
+}
+
+void EditorWindowTest::proveStepsThroughTheRouteAndSavesAProofThatReplays()
+{
+    QTemporaryDir dir;
+    const QString path = proveFixture(dir);
+    EditorWindow w;
+    showActive(w);
+    QVERIFY(w.files().openPath(path));
+    proveShown(w);
+    const int start = kNewLevelStart;
+    QCOMPARE(stepTexts(w), (QStringList{"start", "1 right", "2 right", "3 right: wins"}));
+    // Over the level: the character's path; each step shows its board.
+    QCOMPARE(w.canvas().route(), (std::vector<int>{start, start + 1, start + 2}));
+    QVERIFY(!w.canvas().position());
+    w.showLevel(1);
+    QVERIFY(w.canvas().route().empty());
+    w.proofPanel().steps()->setCurrentRow(2);
+    QCOMPARE(w.level(), 0);
+    QVERIFY(w.canvas().position());
+    QVERIFY(isCharacter((*w.canvas().position())[1][start + 2]));
+    QCOMPARE((*w.canvas().position())[1][start], tile::None);
+    QCOMPARE(w.canvas().route(), (std::vector<int>{start, start + 1, start + 2}));
+    w.proofPanel().steps()->setCurrentRow(0);
+    QCOMPARE((*w.canvas().position())[1][start], tile::Start);
+    QCOMPARE(w.canvas().route(), (std::vector<int>{start}));
+
+    // Saved beside the set, the proof names it and wins when the runner
+    // plays it.
+    const QString proof = dir.filePath(QStringLiteral("near.script"));
+    QString suggested;
+    w.prove().askProofPath = [&](const QString& s) {
+        suggested = s;
+        return proof;
+    };
+    run(w, "saveProof");
+    QCOMPARE(suggested, dir.filePath(QStringLiteral("drafts-level-01.script")));
+    QVERIFY(readAll(proof).contains("file drafts.txt\n"));
+    QCOMPARE(runToEnd(QStringLiteral(BRIMVALE_SCRIPT_RUNNER), {proof}), 0);
+
+    // An edit makes the answer stale: no route, nothing to save.
+    choose(w, "11");
+    drag(w, {start + kSide});
+    QVERIFY(!w.canvas().position());
+    QVERIFY(w.canvas().route().empty());
+    QVERIFY(w.proofPanel().answerText().contains(QStringLiteral("The set has changed since")));
+    QVERIFY(!w.action(QStringLiteral("saveProof"))->isEnabled());
+
+    // Proved again with the edit unsaved, the proof asks for the set to be
+    // saved first, since it plays the file on disk.
+    QVERIFY(proveShown(w).startsWith(QStringLiteral("Solved in 3 moves")));
+    QString asked;
+    answerBox(&asked, QMessageBox::Save);
+    QVERIFY(w.prove().saveProof());
+    QVERIFY(asked.contains(QStringLiteral("Save the set first?")));
+    QVERIFY(!w.isWindowModified());
+    QCOMPARE(codesOf(openLevelSet(path.toStdString()).set.levels[0], Layer::Object)[start + kSide], Code("11"));
+    QCOMPARE(runToEnd(QStringLiteral(BRIMVALE_SCRIPT_RUNNER), {proof}), 0);
+}
+
+void EditorWindowTest::proveIsCancelledByTheDesignerOrByAnEdit()
+{
+    // Level 8 of the game's own set has more positions than a search gets
+    // through in minutes.
+    EditorWindow w;
+    showActive(w);
+    QVERIFY(w.files().openPath(QStringLiteral(BRIMVALE_LEVELSET)));
+    w.showLevel(7);
+    const auto progressShown = [&] {
+        return QTest::qWaitFor([&] { return w.proofPanel().progressText().contains(QStringLiteral("positions")); },
+                               30000);
+    };
+    const auto answered = [&] { return QTest::qWaitFor([&] { return !w.prove().running(); }, 30000); };
+
+    QTest::keyClick(&w, Qt::Key_F6);
+    QVERIFY(w.prove().running());
+    QVERIFY(progressShown());
+    run(w, "cancelProof");
+    QVERIFY(answered());
+    QString said = w.proofPanel().answerText();
+    QVERIFY2(said.startsWith(QStringLiteral("Gave up after")) && said.contains(QStringLiteral("cancelled: by the designer")),
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral(" or fewer was tried, and none wins.")), qPrintable(said));
+
+    QTest::keyClick(&w, Qt::Key_F6);
+    QVERIFY(progressShown());
+    choose(w, "87");
+    drag(w, {0});
+    QVERIFY(answered());
+    said = w.proofPanel().answerText();
+    QVERIFY2(said.contains(QStringLiteral("cancelled: the set was edited while it ran")) &&
+                 said.contains(QStringLiteral("The set has changed since")),
+             qPrintable(said));
 }
 
 void EditorWindowTest::boardShowsTheLayersAsAskedAndCrispAtEveryZoom()
