@@ -51,7 +51,9 @@ QString answerWords(const ProofAnswer& answer, const QString& fileName, const QS
         return QStringLiteral("The route found does not win when it is replayed, so it is not offered (a fault of "
                               "the solver): %1").arg(answer.replayFault);
     const SearchResult& r = answer.result;
-    const QString tried = QStringLiteral("%1 positions, %2").arg(number(r.states), seconds(r.seconds));
+    const QString tried = QStringLiteral("%1 %2, %3")
+                              .arg(number(r.states), r.states == 1 ? QStringLiteral("position") : QStringLiteral("positions"),
+                                   seconds(r.seconds));
     switch (r.outcome) {
     case SearchResult::Outcome::Solved:
         return QStringLiteral("Solved in %1 (%2).")
@@ -78,6 +80,8 @@ ProofPanel::ProofPanel(QAction* prove, QAction* cancel, QAction* save, QWidget* 
     steps_->setWrapping(true);
     steps_->setResizeMode(QListView::Adjust);
     steps_->setSpacing(2);
+    // A few rows of moves, scrolled: the board keeps its room.
+    steps_->setMaximumHeight(steps_->fontMetrics().lineSpacing() * 5);
 
     auto* buttons = new QHBoxLayout;
     for (QAction* action : {prove, cancel, save}) {
@@ -91,8 +95,10 @@ ProofPanel::ProofPanel(QAction* prove, QAction* cancel, QAction* save, QWidget* 
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addLayout(buttons);
     layout->addWidget(answer_);
-    layout->addWidget(steps_, 1);
+    layout->addWidget(steps_);
+    layout->addStretch(1);
     answer_->setText(QStringLiteral("Prove (F6) searches for a shortest win of the level shown."));
+    steps_->hide();
 
     connect(steps_, &QListWidget::currentRowChanged, this, [this](int row) {
         const int last = steps_->count() - 1;
@@ -107,6 +113,7 @@ ProofPanel::ProofPanel(QAction* prove, QAction* cancel, QAction* save, QWidget* 
 void ProofPanel::showStarted(int level, const QString& name)
 {
     steps_->clear();
+    steps_->hide();
     words_.clear();
     answer_->setText(QStringLiteral("Proving level %1, \"%2\"...").arg(level + 1).arg(name));
     progress_->setText(QStringLiteral("Starting"));
@@ -126,11 +133,13 @@ void ProofPanel::showAnswer(const ProofAnswer& answer, const QString& fileName, 
     answer_->setText(words_);
     progress_->clear();
     steps_->clear();
+    steps_->hide();
     const auto& route = answer.result.route;
     if (!answer.refused.isEmpty() || !answer.replayFault.isEmpty() ||
         answer.result.outcome != SearchResult::Outcome::Solved)
         return;
     answer_->setText(words_ + QStringLiteral(" Choose a move below to see the board after it."));
+    steps_->show();
     steps_->addItem(QStringLiteral("start"));
     for (std::size_t k = 0; k < route.size(); ++k) {
         const QString move = QString::fromUtf8(moveName(route[k]).data(), static_cast<int>(moveName(route[k]).size()));
@@ -142,6 +151,7 @@ void ProofPanel::showAnswer(const ProofAnswer& answer, const QString& fileName, 
 void ProofPanel::showProblem(const QString& text)
 {
     steps_->clear();
+    steps_->hide();
     progress_->clear();
     words_.clear();
     answer_->setText(text);
@@ -150,6 +160,7 @@ void ProofPanel::showProblem(const QString& text)
 void ProofPanel::markStale()
 {
     steps_->clear();
+    steps_->hide();
     if (!words_.isEmpty())
         answer_->setText(words_ + QStringLiteral(" The set has changed since: prove the level again (F6)."));
 }

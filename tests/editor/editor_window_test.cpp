@@ -634,7 +634,7 @@ void EditorWindowTest::proveAnswersInPlainWords_data()
     QTest::addColumn<QStringList>("words");
     QTest::newRow("solved") << 0 << 0 << QStringList{"Solved in 3 moves (", "positions"};
     QTest::newRow("no solution") << 1 << 0
-                                 << QStringList{"No solution: every reachable position was tried (1 positions"};
+                                 << QStringList{"No solution: every reachable position was tried (1 position,"};
     QTest::newRow("bound") << 0 << 10
                            << QStringList{"Gave up after", "the bound of 10 positions was reached",
                                           "Every route of 1 move or fewer was tried, and none wins."};
