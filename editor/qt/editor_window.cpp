@@ -197,7 +197,7 @@ EditorWindow::~EditorWindow()
 {
     // A proof still running stops, and its thread ends, before the copy it
     // reads goes.
-    delete prove_;
+    prove_->runner().stop();
     // The widgets listen to the document and tell it of their last edits as
     // they go (a field losing focus ends its typing): they go first.
     const QObjectList children = this->children();

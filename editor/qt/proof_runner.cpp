@@ -36,12 +36,12 @@ ProofRunner::ProofRunner(ScratchCopies& copies, QObject* parent) : QObject(paren
 
 ProofRunner::~ProofRunner()
 {
-    cancel();
-    join();
+    stop();
 }
 
-void ProofRunner::join()
+void ProofRunner::stop()
 {
+    cancel();
     if (thread_.joinable()) thread_.join();
 }
 
@@ -58,8 +58,7 @@ QString ProofRunner::start(const LevelSetDocument& document, const QString& file
 
     // A search still running gives way to this one; what it still reports
     // is dropped.
-    cancel();
-    join();
+    stop();
     cancel_ = false;
     running_ = true;
     const int run = ++run_;
@@ -77,7 +76,7 @@ QString ProofRunner::start(const LevelSetDocument& document, const QString& file
         QMetaObject::invokeMethod(this, [this, run, answer = std::move(answer)] {
             if (run != run_) return;
             running_ = false;
-            join();
+            if (thread_.joinable()) thread_.join();
             emit finished(answer);
         }, Qt::QueuedConnection);
     });

@@ -40,6 +40,8 @@ public:
     QString start(const LevelSetDocument& document, const QString& fileName, int level);
     // The search gives up soon after; `finished` tells.
     void cancel();
+    // Cancels, and waits for the search's thread to end.
+    void stop();
     bool running() const { return running_; }
 
     // The bounds of a search, as an interactive tool keeps them: the
@@ -52,7 +54,6 @@ signals:
     void finished(const ProofAnswer& answer);
 
 private:
-    void join();
 
     ScratchCopies& copies_;
     std::thread thread_;
