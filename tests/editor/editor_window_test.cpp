@@ -755,6 +755,10 @@ void EditorWindowTest::proveIsCancelledByTheDesignerOrByAnEdit()
     QVERIFY2(said.contains(QStringLiteral("cancelled: the set was edited while it ran")) &&
                  said.contains(QStringLiteral("The set has changed since")),
              qPrintable(said));
+
+    // The window goes while a proof runs: the search stops with it.
+    QTest::keyClick(&w, Qt::Key_F6);
+    QVERIFY(progressShown());
 }
 
 void EditorWindowTest::boardShowsTheLayersAsAskedAndCrispAtEveryZoom()
