@@ -140,6 +140,12 @@ bool ProveControl::saveProof()
         set.dir().filePath(QStringLiteral("%1-level-%2.script").arg(set.completeBaseName()).arg(level_ + 1, 2, 10, QLatin1Char('0')));
     const QString path = askProofPath(suggested);
     if (path.isEmpty()) return false;
+    if (QFileInfo(path).absoluteFilePath() == set.absoluteFilePath()) {
+        QMessageBox::warning(window_, QStringLiteral("Save Proof"),
+                             QStringLiteral("The proof would write over the level set %1: choose another name.")
+                                 .arg(set.fileName()));
+        return false;
+    }
 
     LevelChoice onDisk = answer_->level;
     onDisk.setPath = set.absoluteFilePath().toStdString();

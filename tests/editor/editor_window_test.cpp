@@ -164,7 +164,8 @@ QString proveFixture(const QTemporaryDir& dir)
 // Proves the level shown and waits for the answer.
 QString proveShown(EditorWindow& w)
 {
-    QTest::keyClick(&w, Qt::Key_F6);
+    w.action(QStringLiteral("prove"))->trigger();
+    if (!w.prove().running()) return QStringLiteral("(not started)");
     if (!QTest::qWaitFor([&] { return !w.prove().running(); }, 60000)) return QStringLiteral("(still running)");
     return w.proofPanel().answerText();
 }
@@ -688,6 +689,15 @@ void EditorWindowTest::proveStepsThroughTheRouteAndSavesAProofThatReplays()
     w.proofPanel().steps()->setCurrentRow(0);
     QCOMPARE((*w.canvas().position())[1][start], tile::Start);
     QCOMPARE(w.canvas().route(), (std::vector<int>{start}));
+
+    // Never over the set itself.
+    const QByteArray setBytes = readAll(path);
+    w.prove().askProofPath = [&](const QString&) { return path; };
+    QString refused;
+    answerBox(&refused);
+    QVERIFY(!w.prove().saveProof());
+    QVERIFY2(refused.contains(QStringLiteral("would write over the level set drafts.txt")), qPrintable(refused));
+    QCOMPARE(readAll(path), setBytes);
 
     // Saved beside the set, the proof names it and wins when the runner
     // plays it.
