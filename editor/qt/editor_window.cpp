@@ -445,7 +445,9 @@ void EditorWindow::hover(int cell)
         hover_->setText({});
         return;
     }
-    const StoredLevel& shown = document_.level(level());
+    // A step of a proved route shows its own board.
+    StoredLevel shown = document_.level(level());
+    if (canvas_->position()) shown.layer = *canvas_->position();
     const auto describe = [](Code code) {
         const QString text = QString::fromStdString(code.text());
         return code.isTwoDigit() ? text + QLatin1Char(' ') + tileName(code) : tileName(code);
