@@ -15,25 +15,30 @@ namespace {
 
 constexpr int kStart = kNewLevelStart;
 
-// One new level whose exit is three steps right of its start.
-LevelChoice nearExit()
-{
-    StoredLevel level = newLevel("Near");
-    codesOf(level, Layer::Object)[kNewLevelExit] = tile::None;
-    codesOf(level, Layer::Object)[kStart + 3] = tile::Exit;
-    // A file for each test, which ctest may run side by side.
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("brimvale-route-steps-" +
-                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt");
-    std::ofstream(path, std::ios::binary) << writeLevelSet({{level}, {}}).bytes;
-    return chooseLevel(path.string(), "1");
-}
+// One new level whose exit is three steps right of its start, in a file
+// of its own (ctest may run the tests side by side) that goes with it.
+struct NearExit {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("brimvale-route-steps-" +
+                                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt");
+    LevelChoice level;
+
+    NearExit()
+    {
+        StoredLevel draft = newLevel("Near");
+        codesOf(draft, Layer::Object)[kNewLevelExit] = tile::None;
+        codesOf(draft, Layer::Object)[kStart + 3] = tile::Exit;
+        std::ofstream(path, std::ios::binary) << writeLevelSet({{draft}, {}}).bytes;
+        level = chooseLevel(path.string(), "1");
+    }
+    ~NearExit() { std::filesystem::remove(path); }
+};
 
 }  // namespace
 
 TEST(RouteSteps, EachStepIsTheBoardAfterAMoveButTheWinningOne)
 {
-    const auto steps = routeSteps(nearExit(), {Move::Right, Move::Wait, Move::Right, Move::Right}, 1);
+    const auto steps = routeSteps(NearExit().level, {Move::Right, Move::Wait, Move::Right, Move::Right}, 1);
     ASSERT_EQ(steps.size(), 4u);
     const int expected[] = {kStart, kStart + 1, kStart + 1, kStart + 2};
     for (std::size_t k = 0; k < steps.size(); ++k) EXPECT_EQ(steps[k].character, expected[k]) << "step " << k;
@@ -50,5 +55,5 @@ TEST(RouteSteps, EachStepIsTheBoardAfterAMoveButTheWinningOne)
 
 TEST(RouteSteps, ARouteThatWinsBeforeItsEndIsRefused)
 {
-    EXPECT_THROW(routeSteps(nearExit(), {Move::Right, Move::Right, Move::Right, Move::Left}, 1), std::runtime_error);
+    EXPECT_THROW(routeSteps(NearExit().level, {Move::Right, Move::Right, Move::Right, Move::Left}, 1), std::runtime_error);
 }
