@@ -30,7 +30,8 @@ QString limitWords(const ProofAnswer& answer, const QString& cancelledBecause)
     switch (answer.result.limit) {
     case SearchResult::Limit::States:
         return QStringLiteral("the bound of %1 positions was reached").arg(number(answer.maxStates));
-    case SearchResult::Limit::Memory: return QStringLiteral("the bound of 2 GB of memory was reached");
+    case SearchResult::Limit::Memory:
+        return QStringLiteral("the bound of %1 MB of memory was reached").arg(number(answer.maxMemoryBytes >> 20));
     case SearchResult::Limit::Cancelled:
         return cancelledBecause.isEmpty() ? QStringLiteral("cancelled") : QStringLiteral("cancelled: ") + cancelledBecause;
     case SearchResult::Limit::None: break;
@@ -38,8 +39,7 @@ QString limitWords(const ProofAnswer& answer, const QString& cancelledBecause)
     return QStringLiteral("it stopped");
 }
 
-}  // namespace
-
+// The answer in plain words; `fileName` stands for the copy searched.
 QString answerWords(const ProofAnswer& answer, const QString& fileName, const QString& cancelledBecause)
 {
     if (!answer.refused.isEmpty()) {
@@ -67,6 +67,8 @@ QString answerWords(const ProofAnswer& answer, const QString& fileName, const QS
         words += QStringLiteral(" Every route of %1 or fewer was tried, and none wins.").arg(moves(r.movesTried));
     return words;
 }
+
+}  // namespace
 
 ProofPanel::ProofPanel(QAction* prove, QAction* cancel, QAction* save, QWidget* parent)
     : QWidget(parent), answer_(new QLabel), progress_(new QLabel), steps_(new QListWidget)

@@ -40,6 +40,3 @@ private:
     QListWidget* steps_;
     QString words_;  // the last answer
 };
-
-// The answer in plain words.
-QString answerWords(const ProofAnswer& answer, const QString& fileName, const QString& cancelledBecause);

@@ -12,6 +12,7 @@ ProofAnswer search(const std::string& copy, int number, SearchOptions options)
     ProofAnswer answer;
     answer.copyPath = QString::fromStdString(copy);
     answer.maxStates = options.maxStates;
+    answer.maxMemoryBytes = options.maxMemoryBytes;
     try {
         answer.level = chooseLevel(copy, std::to_string(number));
         answer.result = solveLevel(answer.level, options);

@@ -20,9 +20,10 @@ class ScratchCopies;
 struct ProofAnswer {
     LevelChoice level;       // as the copy names it
     SearchResult result;
-    std::uint64_t maxStates = 0;  // the bound on positions it searched with
+    std::uint64_t maxStates = 0;  // the bounds it searched with
+    std::size_t maxMemoryBytes = 0;
     QString refused;         // why the level cannot be searched, or empty
-    QString replayFault;     // set by the window: what the replay of a route found said
+    QString replayFault;     // what the runner said when the route's proof did not win
     std::vector<RouteStep> steps;  // when solved: the route move by move
     QString copyPath;        // the set searched
 };
