@@ -105,8 +105,7 @@ TilePalette::TilePalette(QWidget* parent)
         std::vector<Code> codes;
         for (const TileInfo& tile : tileCatalogue())
             if (seriesOf(tile.code) == s) codes.push_back(tile.code);
-        const std::string_view heading = seriesHeading(s);
-        addGroup(QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())), codes);
+        addGroup(seriesTitle(s), codes);
     }
     listLayout->addStretch(1);
 

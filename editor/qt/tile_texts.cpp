@@ -1,5 +1,7 @@
 #include "editor/qt/tile_texts.h"
 
+#include <QRegularExpression>
+
 #include "levels/tile_catalogue.h"
 #include "screens/help_pages.h"
 #include "levels/tiles.h"
@@ -32,4 +34,13 @@ QString tileLabel(Code code)
 {
     if (!code.isTwoDigit()) return tileName(code);
     return QString::fromStdString(code.text()) + QLatin1Char(' ') + tileName(code);
+}
+
+QString seriesTitle(int series)
+{
+    const std::string_view heading = seriesHeading(series);
+    const QString line = QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
+    static const QRegularExpression words(QStringLiteral("^\\d+ Series\\.\\s*(.*?)\\.?\\s*Lv\\d$"));
+    const QRegularExpressionMatch match = words.match(line);
+    return match.hasMatch() ? match.captured(1) : line;
 }

@@ -14,3 +14,6 @@ QString tileName(Code code);
 QString tileCaption(Code code);
 // "31 Crate [on grass]": what a tooltip or a list shows.
 QString tileLabel(Code code);
+// A series of the catalogue in words, "Movable obstacles" for the line
+// "31 Series. Movable obstacles. Lv1": its codes and layer are no heading.
+QString seriesTitle(int series);

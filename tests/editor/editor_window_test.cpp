@@ -31,6 +31,8 @@
 #include "editor/qt/prove_control.h"
 #include "editor/qt/test_play.h"
 #include "editor/qt/tile_palette.h"
+#include "editor/qt/tile_texts.h"
+#include "levels/tile_catalogue.h"
 #include "editor/qt/tool_control.h"
 #include "screens/qt/pictures.h"
 #include "tests/qt/qt_test_support.h"
@@ -831,6 +833,17 @@ void EditorWindowTest::paletteSearchFindsTilesByNameCaptionOrCode()
     auto* crate = w.palette().findChild<QToolButton*>(QStringLiteral("tile31"));
     QVERIFY(crate->toolTip().contains(QStringLiteral("31 Crate [on grass]")));
     QVERIFY(crate->toolTip().contains(QStringLiteral("You can push it around")));
+
+    // The series are headed in words, without the tile list's codes and layers.
+    QStringList titles;
+    for (int s = 0; s < kSeriesCount; ++s) titles << seriesTitle(s);
+    QCOMPARE(titles, (QStringList{"Enemy", "Solid", "Nonsolid", "Movable obstacles", "Floor types",
+                                  "Floor types (cont.)", "Floor types (cont.)", "Enemies (cont.)",
+                                  "Solid Objects (cont.)", "Miscellaneous"}));
+    QStringList headings;
+    for (const QLabel* label : w.palette().findChildren<QLabel*>())
+        if (titles.contains(label->text())) headings << label->text();
+    QCOMPARE(headings.size(), kSeriesCount);
 }
 
 void EditorWindowTest::ctrlWheelZooms()
