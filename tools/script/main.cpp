@@ -13,33 +13,65 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: brimvale-script [--record OUT] SCRIPT   (SCRIPT may be - for standard input)\n";
+constexpr const char* kUsage =
+    "usage: brimvale-script [--record OUT] SCRIPT\n"
+    "Plays Brimvale without a window from a script of events, prints a transcript\n"
+    "of everything the game shows and checks the script's expect lines. A SCRIPT\n"
+    "of - is read from standard input. Paths in a script are relative to the\n"
+    "script's folder.\n"
+    "\n"
+    "Options:\n"
+    "  --record OUT  also write what the script played to OUT, as a script of its\n"
+    "                own: every draw and every box spelled out, ending with the\n"
+    "                final board\n"
+    "  -h, --help    show this help and exit\n"
+    "  --version     show the version and exit\n"
+    "\n"
+    "Exit status: 0 when every expectation held, 1 when one failed, 2 when the\n"
+    "script could not be run as written.\n";
+
+int wrongCommandLine()
+{
+    std::cerr << "brimvale-script: expected one SCRIPT (or - for standard input)\n\n" << kUsage;
+    return 2;
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     std::string name;
-    std::unique_ptr<std::ofstream> record;
+    std::string out;
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
-        if (arg == "--record" && k + 1 < argc && !record) {
-            const std::string out = argv[++k];
-            record = std::make_unique<std::ofstream>(out, std::ios::binary | std::ios::trunc);
-            if (!*record) {
-                std::cerr << "brimvale-script: cannot write " << out << '\n';
-                return 2;
-            }
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "brimvale-script " << BRIMVALE_VERSION << '\n';
+            return 0;
+        }
+        if (arg == "--record" && k + 1 < argc && out.empty()) {
+            out = argv[++k];
         } else if (name.empty() && (arg == "-" || arg.rfind("-", 0) != 0)) {
             name = arg;
         } else {
-            std::cerr << kUsage;
-            return 2;
+            return wrongCommandLine();
         }
     }
     if (name.empty()) {
-        std::cerr << kUsage;
-        return 2;
+        return wrongCommandLine();
+    }
+    // Opened once the whole command line is known good, so that a mistake
+    // leaves no empty recording behind.
+    std::unique_ptr<std::ofstream> record;
+    if (!out.empty()) {
+        record = std::make_unique<std::ofstream>(out, std::ios::binary | std::ios::trunc);
+        if (!*record) {
+            std::cerr << "brimvale-script: cannot write " << out << '\n';
+            return 2;
+        }
     }
     if (name == "-") {
         ScriptRunner runner(name, std::cout, std::cerr, record.get());
