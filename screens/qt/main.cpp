@@ -46,6 +46,8 @@ int main(int argc, char** argv)
     // the only window for a while).
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(gameIcon());
+    // Ties the windows to the desktop entry, for the taskbar's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.brimvale.brimvale"));
 
     QtView view;
     // The zoom and the status bar, as the player left them.
