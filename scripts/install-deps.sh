@@ -12,6 +12,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev llvm
+  help2man desktop-file-utils appstream man-db dpkg-dev file
 )
 if [ "${1:-}" = web ]; then
   packages=(cmake ninja-build emscripten chromium fonts-dejavu-core)
