@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Brimvale"));
     QApplication::setApplicationDisplayName(QStringLiteral("Brimvale Editor"));
     QApplication::setApplicationVersion(QStringLiteral(BRIMVALE_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("brimvale-editor"));
+    QApplication::setDesktopFileName(QStringLiteral("org.brimvale.editor"));
 
     // The command line is read before the window system is reached, so that
     // --help, --version and a mistake need no display.
