@@ -23,8 +23,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brimvale-solve FILE LEVEL [--ticks-per-key K] [--max-states N] [--max-memory MB]\n"
-    "                      [--threads T] [--out SCRIPT] [--quiet]\n";
+    "Usage: brimvale-solve FILE LEVEL [OPTION]...\n";
 
 constexpr const char* kHelp =
     "Finds a shortest way to win one level of a level set: a breadth-first search\n"
@@ -241,7 +240,7 @@ int main(int argc, char** argv)
     try {
         return run(parse(args));
     } catch (const UsageError& e) {
-        std::cerr << "brimvale-solve: " << e.what << '\n' << kUsage;
+        std::cerr << "brimvale-solve: " << e.what << '\n' << kUsage << "Try 'brimvale-solve --help' for the options.\n";
     } catch (const BadLevelInput& e) {
         std::cerr << "brimvale-solve: " << e.what() << '\n';
     } catch (const std::exception& e) {

@@ -14,7 +14,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brimvale-script [--record OUT] SCRIPT\n"
+    "Usage: brimvale-script [--record OUT] SCRIPT\n"
+    "\n"
     "Plays Brimvale without a window from a script of events, prints a transcript\n"
     "of everything the game shows and checks the script's expect lines. A SCRIPT\n"
     "of - is read from standard input. Paths in a script are relative to the\n"
