@@ -83,12 +83,16 @@ board=$(window "$game" '^Laser Maze$')
 shoot "$game" "$board" game-level.png
 xdotool windowfocus --sync "$board" key ctrl+h
 shoot "$game" "$(window "$game" '^Brimvale Help$')" game-help.png "$board"
+# Gone before the editor comes, so that no window of the game stands over it.
+kill "$game"
+wait "$game" 2>/dev/null || true
 
 # The editor on the game's own set, at level 22, whose trucks and floors fill
-# the board.
+# the board, zoomed out once so that the whole board shows.
 QT_SCALE_FACTOR=$editor_scale "$build/brimvale-editor" "$levels" 2>"$work/editor.log" &
 editor=$!
 pids+=("$editor")
 main=$(window "$editor" 'Brimvale Editor$')
 xdotool windowfocus --sync "$main" key --repeat 21 --delay 100 Next
+xdotool key ctrl+minus
 shoot "$editor" "$main" editor-level.png
