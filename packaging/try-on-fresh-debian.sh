@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Tries the Debian package as a new player would, on a fresh Debian 12 made
 # with debootstrap in a folder: apt installs it with what it depends on; every
-# program runs and has its manual page; the game opens its first window, from
-# its desktop entry's command, on an X server of its own (Xvfb); apt removes
-# it, and no file of it is left behind. Run as root; needs network access to
-# the Debian archive.
+# program runs and has its manual page; the game and the editor open their
+# windows, from their desktop entries' commands, on an X server of their own
+# (Xvfb); apt removes it, and no file of it is left behind. Run as root;
+# needs network access to the Debian archive.
 #
 #   packaging/try-on-fresh-debian.sh DEB [FOLDER]
 #
@@ -28,10 +28,12 @@ fi
 
 work=$(mktemp -d)
 mounted=()
-xvfb=
-# Leaves the folder as fresh as it was, whatever happened.
+started=()
+# Leaves the folder as fresh as it was, whatever happened: the programs
+# started are ended first, for a folder they still use cannot be unmounted.
 cleanup() {
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
   DEBIAN_FRONTEND=noninteractive in_root apt-get purge -y -qq brimvale >/dev/null 2>&1 || true
   DEBIAN_FRONTEND=noninteractive in_root apt-get autoremove --purge -y -qq >/dev/null 2>&1 || true
   for ((k = ${#mounted[@]} - 1; k >= 0; k--)); do umount "${mounted[k]}" || true; done
@@ -61,7 +63,8 @@ step "every program answers --version and has a manual page"
 faults=0
 for program in $(grep '^/usr/bin/' "$work/files"); do
   name=$(basename "$program")
-  version=$(in_root QT_QPA_PLATFORM=offscreen timeout 10 "$name" --version 2>&1) || version="FAULT: no answer to --version"
+  version=$(in_root QT_QPA_PLATFORM=offscreen timeout 10 "$name" --version 2>/dev/null) || version="FAULT: no answer to --version"
+  [[ "$version" == "$name "* ]] || version="FAULT: --version printed '$version'"
   page=$(in_root man -w "$name" 2>&1) || page="FAULT: no manual page"
   printf '%-18s %-28s %s\n' "$name" "$(head -n 1 <<<"$version")" "$page"
   [[ "$version$page" != *FAULT* ]] || faults=$((faults + 1))
@@ -71,11 +74,12 @@ step "the game starts from its desktop entry and plays its own level set"
 entry=$(grep '^/usr/share/applications/.*\.desktop$' "$work/files" | xargs -n1 basename | grep -v editor | head -n 1)
 command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$entry" | sed 's/ %[fFuU]//')
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
+started+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=:$(cat "$work/display")
 chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$display" $command 2>"$work/game.log" &
 game=$!
+started+=("$game")
 # Prints the id of the window titled $1, once shown.
 window() {
   local id
@@ -85,16 +89,32 @@ window() {
     sleep 0.1
   done
   cat "$work/game.log" >&2
-  echo "the game showed no window '$1'" >&2
+  echo "no window '$1' was shown" >&2
   return 1
 }
-DISPLAY=$display import -window "$(window '^Open$')" /tmp/brimvale-fresh-dialog.png
+# Writes the window titled $1 to $2; without the window, the run stops.
+picture() {
+  local id
+  id=$(window "$1") || exit 1
+  DISPLAY=$display import -window "$id" "$2"
+}
+picture '^Open$' /tmp/brimvale-fresh-dialog.png
 DISPLAY=$display xdotool windowfocus --sync "$(window '^Open$')" type --delay 0 Brimvale.txt
 DISPLAY=$display xdotool key Return
-DISPLAY=$display import -window "$(window '^First Steps$')" /tmp/brimvale-fresh-level.png
+picture '^First Steps$' /tmp/brimvale-fresh-level.png
 echo "'$command' opened its file dialog in its level-set folder and played level 1 of Brimvale.txt"
 echo "(screenshots: /tmp/brimvale-fresh-dialog.png, /tmp/brimvale-fresh-level.png)"
 kill "$game"
+
+step "the editor starts from its desktop entry on the game's own level set"
+entry=$(grep '^/usr/share/applications/.*editor.*\.desktop$' "$work/files" | xargs -n1 basename)
+command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$entry" | sed 's|%f|/usr/share/brimvale/Brimvale.txt|')
+chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$display" $command 2>>"$work/game.log" &
+editor=$!
+started+=("$editor")
+picture '^Brimvale.txt .* Brimvale Editor$' /tmp/brimvale-fresh-editor.png
+echo "'$command' opened the level set (screenshot: /tmp/brimvale-fresh-editor.png)"
+kill "$editor"
 
 step "apt remove"
 DEBIAN_FRONTEND=noninteractive in_root apt-get remove -y -qq brimvale >/dev/null
