@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -113,7 +114,6 @@ TilePalette::TilePalette(QWidget* parent)
     scroll->setWidget(list);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(list->sizeHint().width() + 24);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -123,6 +123,11 @@ TilePalette::TilePalette(QWidget* parent)
 
     connect(search_, &QLineEdit::textChanged, this, &TilePalette::filter);
     filter({});
+    // Wide enough for a whole row of tiles beside the scroll bar, once the
+    // filter has laid the rows out.
+    list->ensurePolished();
+    scroll->setMinimumWidth(list->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() +
+                            2 * scroll->frameWidth());
     showTile(tile_);
 }
 

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -817,6 +818,11 @@ void EditorWindowTest::paletteSearchFindsTilesByNameCaptionOrCode()
 {
     EditorWindow w;
     showActive(w);
+    // A whole row of tiles shows beside the palette's scroll bar.
+    const QWidget* viewport = w.palette().findChild<QScrollArea*>()->viewport();
+    for (const QToolButton* button : w.palette().visibleTiles())
+        QVERIFY2(button->mapTo(viewport, QPoint(button->width(), 0)).x() <= viewport->width(),
+                 qPrintable(button->property("code").toString()));
     const auto found = [&w](const QString& text) {
         w.palette().searchBox()->setText(text);
         QStringList codes;
