@@ -130,6 +130,11 @@ EditorWindow::EditorWindow()
     prove_->setPanel(proofPanel_);
     prove_->showLevel = [this](int level) { showLevel(level); };
     connect(prove_, &ProveControl::stateChanged, this, &EditorWindow::refreshCommands);
+    // Stepping through a route keeps the character in sight at any zoom.
+    connect(prove_, &ProveControl::stepCellShown, this, [this](int cell) {
+        const QRect at = canvas_->cellRect(cell);
+        scroll_->ensureVisible(at.center().x(), at.center().y(), at.width(), at.height());
+    });
     connect(prove_, &ProveControl::status, this, [this](const QString& text) { statusBar()->showMessage(text, 5000); });
     levelBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const char* name : {"addLevel", "duplicateLevel", "deleteLevel", "moveUp", "moveDown"})

@@ -123,6 +123,7 @@ void ProveControl::chooseStep(int step)
     const std::size_t shown = std::min(static_cast<std::size_t>(step), steps.size() - 1);
     canvas_.showPosition(steps[shown].layers);
     canvas_.setRoute(characterPath(steps, shown));
+    if (steps[shown].character >= 0) emit stepCellShown(steps[shown].character);
 }
 
 bool ProveControl::saveProof()

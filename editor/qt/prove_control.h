@@ -49,6 +49,9 @@ signals:
     // Whether a proof runs, or a route can be saved, may have changed.
     void stateChanged();
     void status(const QString& text);
+    // The character of the step shown stands at `cell`: the board should
+    // scroll to it.
+    void stepCellShown(int cell);
 
 private:
     void answered(ProofAnswer answer);

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -692,6 +693,16 @@ void EditorWindowTest::proveStepsThroughTheRouteAndSavesAProofThatReplays()
     w.proofPanel().steps()->setCurrentRow(0);
     QCOMPARE((*w.canvas().position())[1][start], tile::Start);
     QCOMPARE(w.canvas().route(), (std::vector<int>{start}));
+
+    // At the largest zoom, scrolled away, a step brings its character into sight.
+    while (w.action(QStringLiteral("zoomIn"))->isEnabled()) run(w, "zoomIn");
+    auto* board = qobject_cast<QScrollArea*>(w.canvas().parentWidget()->parentWidget());
+    QVERIFY(board);
+    board->horizontalScrollBar()->setValue(board->horizontalScrollBar()->maximum());
+    board->verticalScrollBar()->setValue(board->verticalScrollBar()->maximum());
+    QVERIFY(!w.canvas().visibleRegion().boundingRect().contains(w.canvas().cellRect(start + 2)));
+    w.proofPanel().steps()->setCurrentRow(2);
+    QVERIFY(w.canvas().visibleRegion().boundingRect().contains(w.canvas().cellRect(start + 2)));
 
     // Never over the set itself.
     const QByteArray setBytes = readAll(path);
