@@ -13,6 +13,7 @@ packages=(
   fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev llvm
   help2man desktop-file-utils appstream man-db dpkg-dev file
+  locales
 )
 if [ "${1:-}" = web ]; then
   packages=(cmake ninja-build emscripten chromium fonts-dejavu-core)

@@ -2,8 +2,12 @@
 // random draws as the standard library's from_chars does here, rounded alike,
 // so that every build of brimvale-script reads a script's draws the same.
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -58,4 +62,27 @@ TEST(DecimalNumber, ReadsTheValuesScriptsUse)
     EXPECT_TRUE(std::signbit(*parseDecimal("-0")));
     EXPECT_EQ(parseDecimal("0.8"), 0.8);
     EXPECT_EQ(parseDecimal("0.5x"), std::nullopt);
+}
+
+// A windowed program takes the user's locale, where a comma may be the
+// decimal point: draws are still written and read with a point. The test
+// needs a comma locale; tests/CMakeLists.txt makes one and names its folder
+// in BRIMVALE_COMMA_LOCALE, and without it the test is skipped.
+TEST(DecimalNumber, APointInEveryLocale)
+{
+    const char* folder = std::getenv("BRIMVALE_COMMA_LOCALE");
+    if (!folder) GTEST_SKIP() << "no comma locale named in BRIMVALE_COMMA_LOCALE";
+    // The C library finds a locale by its name in the folders of LOCPATH.
+    const std::filesystem::path comma(folder);
+    ::setenv("LOCPATH", comma.parent_path().c_str(), 1);
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, comma.filename().c_str()), nullptr) << comma;
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    const std::string written = decimalText(0.54674671184193613);
+    const std::optional<double> read = parseDecimal("0.25");
+    const std::optional<double> comma_read = parseDecimal("0,25");
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(written, "0.54674671184193613");
+    EXPECT_EQ(read, 0.25);
+    EXPECT_EQ(comma_read, std::nullopt);
 }

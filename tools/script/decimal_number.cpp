@@ -1,7 +1,9 @@
 #include "tools/script/decimal_number.h"
 
 #include <cerrno>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -36,14 +38,28 @@ bool wellFormed(std::string_view text)
     return i == text.size();
 }
 
+// The C library's decimal point in the locale of the moment.
+std::string_view localePoint()
+{
+    return std::localeconv()->decimal_point;
+}
+
+// `text` with its first `from` made `to`.
+std::string swapped(std::string text, std::string_view from, std::string_view to)
+{
+    if (from != to)
+        if (const std::size_t at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
 }  // namespace
 
 std::optional<double> parseDecimal(std::string_view text)
 {
     if (!wellFormed(text)) return std::nullopt;
-    // strtod accepts more than the shape checked above, but never less; the
-    // script runner leaves the C locale alone, so the decimal point is '.'.
-    const std::string copy(text);
+    // strtod accepts more than the shape checked above, but never less; it
+    // reads the point the locale writes.
+    const std::string copy = swapped(std::string(text), ".", localePoint());
     errno = 0;
     const double value = std::strtod(copy.c_str(), nullptr);
     // Out of range: overflow to infinity, or a non-zero number that came out
@@ -51,4 +67,11 @@ std::optional<double> parseDecimal(std::string_view text)
     if (std::isinf(value)) return std::nullopt;
     if (errno == ERANGE && value == 0.0) return std::nullopt;
     return value;
+}
+
+std::string decimalText(double x)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    return swapped(text, localePoint(), ".");
 }

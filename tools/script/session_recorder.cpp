@@ -1,23 +1,14 @@
 #include "tools/script/session_recorder.h"
 
-#include <cstdio>
 #include <ostream>
 
 #include "levels/game_state.h"
+#include "tools/script/decimal_number.h"
 #include "tools/script/recorder_view.h"
 
 namespace {
 
 constexpr std::size_t kDrawsPerLine = 8;
-
-// A decimal text that reads back as exactly `x` (17 significant digits are
-// always enough for a double).
-std::string drawText(double x)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", x);
-    return text;
-}
 
 // Undoes begin/open when the game throws past (a script error, say).
 template <class Close>
@@ -200,7 +191,7 @@ void SessionRecorder::closeBox()
 
 void SessionRecorder::noteDraw(double x)
 {
-    draws_.push_back(drawText(x));
+    draws_.push_back(decimalText(x));
 }
 
 void SessionRecorder::noteAnswer(const std::string& command, const std::string& text)
