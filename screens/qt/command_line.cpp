@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include "tools/script/same_file.h"
+
 namespace {
 
 std::optional<int> mistake(const QString& what)
@@ -61,7 +63,13 @@ std::optional<int> readCommandLine(const QStringList& arguments, CommandLine& ou
     if (parser.isSet(level)) out.level = parser.value(level);
     out.record = parser.value(record);
     out.replay = parser.value(replay);
-    if (!out.record.isEmpty() && QFileInfo(out.record).absoluteFilePath() == QFileInfo(out.replay).absoluteFilePath())
-        return mistake(QStringLiteral("--record would write over the script that --replay plays"));
+    // A recording never replaces what the game reads.
+    if (!out.record.isEmpty()) {
+        const std::string record = out.record.toStdString();
+        if (!out.replay.isEmpty() && sameFile(record, out.replay.toStdString()))
+            return mistake(QStringLiteral("--record would write over the script that --replay plays"));
+        if (!out.file.isEmpty() && sameFile(record, out.file.toStdString()))
+            return mistake(QStringLiteral("--record would write over the level set it plays"));
+    }
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "tools/script/script_file.h"
+#include "tools/script/same_file.h"
 #include "tools/script/script_runner.h"
 
 namespace {
@@ -63,6 +64,10 @@ int main(int argc, char** argv)
     }
     if (name.empty()) {
         return wrongCommandLine();
+    }
+    if (!out.empty() && name != "-" && sameFile(out, name)) {
+        std::cerr << "brimvale-script: --record would write over the script it plays, " << name << '\n';
+        return 2;
     }
     // Opened once the whole command line is known good, so that a mistake
     // leaves no empty recording behind.
