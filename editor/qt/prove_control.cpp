@@ -69,7 +69,9 @@ void ProveControl::answered(ProofAnswer answer)
     // A route is offered only once brimvale-script's runner has replayed
     // its proof: here on the copy that was searched.
     if (answer.refused.isEmpty() && answer.result.outcome == SearchResult::Outcome::Solved) {
-        const QString script = QFileInfo(answer.copyPath).dir().filePath(QStringLiteral("proof.script"));
+        // Named after the copy, longer than its name, so never the copy itself.
+        const QFileInfo copy(answer.copyPath);
+        const QString script = copy.dir().filePath(copy.fileName() + QStringLiteral(".proof.script"));
         try {
             writeProof(answer.level, answer.result, runner_.options.ticksPerMove, script.toStdString());
             answer.replayFault = QString::fromStdString(replayProof(script.toStdString()));

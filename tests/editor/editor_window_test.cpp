@@ -149,7 +149,7 @@ void answerBox(QString* text, QMessageBox::StandardButton answer = QMessageBox::
 // "Near" has its exit three steps to the right; "Walled" has its start
 // walled in; "Nobody" has no start; the last is named "Near" again, so the
 // password box never reaches it.
-QString proveFixture(const QTemporaryDir& dir)
+QString proveFixture(const QTemporaryDir& dir, const QString& fileName = QStringLiteral("drafts.txt"))
 {
     const int start = kNewLevelStart;
     LevelSet set{{newLevel("Near"), newLevel("Walled"), newLevel("Nobody"), newLevel("Near")}, {}};
@@ -160,7 +160,7 @@ QString proveFixture(const QTemporaryDir& dir)
     for (const int wall : {start - 1, start + 1, start - kSide, start + kSide})
         codesOf(set.levels[1], Layer::Object)[wall] = Code("11");
     codesOf(set.levels[2], Layer::Object)[start] = tile::None;
-    const QString path = dir.filePath(QStringLiteral("drafts.txt"));
+    const QString path = dir.filePath(fileName);
     writeBytes(path, writeLevelSet(set).bytes);
     return path;
 }
@@ -637,16 +637,22 @@ void EditorWindowTest::proveAnswersInPlainWords_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("maxStates");
     QTest::addColumn<QStringList>("words");
-    QTest::newRow("solved") << 0 << 0 << QStringList{"Solved in 3 moves (", "positions"};
+    QTest::addColumn<QString>("fileName");
+    const QString kDrafts = QStringLiteral("drafts.txt");
+    QTest::newRow("solved") << 0 << 0 << QStringList{"Solved in 3 moves (", "positions"} << kDrafts;
+    // The proof is replayed beside the copy that was searched, under a name
+    // of its own whatever the set is called.
+    QTest::newRow("set named as a proof") << 0 << 0 << QStringList{"Solved in 3 moves ("}
+                                          << QStringLiteral("proof.script");
     QTest::newRow("no solution") << 1 << 0
-                                 << QStringList{"No solution: every reachable position was tried (1 position,"};
+                                 << QStringList{"No solution: every reachable position was tried (1 position,"} << kDrafts;
     QTest::newRow("bound") << 0 << 10
                            << QStringList{"Gave up after", "the bound of 10 positions was reached",
-                                          "Every route of 1 move or fewer was tried, and none wins."};
+                                          "Every route of 1 move or fewer was tried, and none wins."} << kDrafts;
     QTest::newRow("no character") << 2 << 0
-                                  << QStringList{"This level cannot be proved: drafts.txt: level 3 \"Nobody\" has no character"};
+                                  << QStringList{"This level cannot be proved: drafts.txt: level 3 \"Nobody\" has no character"} << kDrafts;
     QTest::newRow("name taken") << 3 << 0
-                                << QStringList{"This level cannot be proved: drafts.txt: level 4 \"Near\" cannot be reached by its name"};
+                                << QStringList{"This level cannot be proved: drafts.txt: level 4 \"Near\" cannot be reached by its name"} << kDrafts;
 }
 
 void EditorWindowTest::proveAnswersInPlainWords()
@@ -654,10 +660,11 @@ void EditorWindowTest::proveAnswersInPlainWords()
     QFETCH(int, level);
     QFETCH(int, maxStates);
     QFETCH(QStringList, words);
+    QFETCH(QString, fileName);
     QTemporaryDir dir;
     EditorWindow w;
     showActive(w);
-    QVERIFY(w.files().openPath(proveFixture(dir)));
+    QVERIFY(w.files().openPath(proveFixture(dir, fileName)));
     if (maxStates > 0) w.prove().runner().options.maxStates = static_cast<std::uint64_t>(maxStates);
     w.showLevel(level);
     const QString said = proveShown(w);
