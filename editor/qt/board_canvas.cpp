@@ -8,16 +8,14 @@
 #include <QPainterPath>
 #include <QWheelEvent>
 
+#include "screens/qt/board_widget.h"
 #include "screens/qt/pictures.h"
 #include "levels/tiles.h"
 
 namespace {
 
-constexpr int kPitch = 15;
-// The game's board: 15 columns at the pitch, 15 rows with the last
-// picture's whole height.
-constexpr int kBoardWidth = kSide * kPitch;
-constexpr int kBoardHeight = (kSide - 1) * kPitch + kTileSize;
+// The board is laid out as the game's.
+constexpr int kPitch = BoardWidget::kPitch;
 
 }  // namespace
 
@@ -51,7 +49,7 @@ void BoardCanvas::showLevel(int level)
 
 QSize BoardCanvas::boardSize(int zoom)
 {
-    return QSize(kBoardWidth, kBoardHeight) * zoom;
+    return BoardWidget::kSize * zoom;
 }
 
 void BoardCanvas::setZoom(int zoom)
@@ -162,14 +160,9 @@ void BoardCanvas::paintEvent(QPaintEvent* event)
     const auto& floor = position_ ? (*position_)[0] : codesOf(level, Layer::Floor);
     const auto& objects = position_ ? (*position_)[1] : codesOf(level, Layer::Object);
 
-    // Only the cells that show a pixel of the region, in cell order, so that
-    // a shared pixel line belongs to the right or lower neighbour.
-    std::bitset<kGridCells> shown;
-    const int step = kPitch * zoom_;
-    const auto index = [step](int pixel) { return std::clamp(pixel / step, 0, kSide - 1); };
-    for (const QRect& r : event->region())
-        for (int row = index(r.top()); row <= index(r.bottom()); ++row)
-            for (int col = index(r.left()); col <= index(r.right()); ++col) shown.set(kSide * row + col);
+    // Only the cells that show a pixel of the region, painted in cell order,
+    // so that a shared pixel line belongs to the right or lower neighbour.
+    const std::bitset<kGridCells> shown = BoardWidget::cellsShowing(event->region(), zoom_);
 
     const QColor dim(0, 0, 0, 150);
     for (int cell = 0; cell < kGridCells; ++cell) {
@@ -192,6 +185,7 @@ void BoardCanvas::paintEvent(QPaintEvent* event)
     }
 
     if (grid_) {
+        const int step = kPitch * zoom_;
         painter.setPen(QPen(QColor(0, 0, 0, 110), 1));
         for (int k = 1; k < kSide; ++k) {
             painter.drawLine(k * step, 0, k * step, height());

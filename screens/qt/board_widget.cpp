@@ -34,6 +34,17 @@ QRect BoardWidget::cellRect(int cell)
     return QRect((cell % kSide) * kPitch, (cell / kSide) * kPitch, kTileSize, kTileSize);
 }
 
+std::bitset<BoardWidget::kCells> BoardWidget::cellsShowing(const QRegion& region, int zoom)
+{
+    std::bitset<kCells> shown;
+    const int pitch = kPitch * zoom;
+    const auto index = [pitch](int pixel) { return std::clamp(pixel / pitch, 0, kSide - 1); };
+    for (const QRect& r : region)
+        for (int row = index(r.top()); row <= index(r.bottom()); ++row)
+            for (int col = index(r.left()); col <= index(r.right()); ++col) shown.set(kSide * row + col);
+    return shown;
+}
+
 void BoardWidget::setPicture(int cell, int pic)
 {
     if (cell < 0 || cell >= kCells || pictures_[cell] == pic) return;
@@ -48,17 +59,9 @@ void BoardWidget::fill(int pic)
 
 void BoardWidget::paintEvent(QPaintEvent* event)
 {
-    // Only the cells that show a pixel of the region. Each picture overlaps
-    // its right and lower neighbour by one pixel and the later one wins, so
-    // a pixel shows the cell of its row and column at the 15-pixel pitch (the
-    // last row and column keep their whole picture). A changed cell so costs
+    // Only the cells that show a pixel of the region: a changed cell costs
     // itself and the three later neighbours that overlap it.
-    std::bitset<kCells> shown;
-    const int pitch = kPitch * zoom_;
-    const auto index = [pitch](int pixel) { return std::clamp(pixel / pitch, 0, kSide - 1); };
-    for (const QRect& r : event->region())
-        for (int row = index(r.top()); row <= index(r.bottom()); ++row)
-            for (int col = index(r.left()); col <= index(r.right()); ++col) shown.set(kSide * row + col);
+    const std::bitset<kCells> shown = cellsShowing(event->region(), zoom_);
 
     QPainter painter(this);
     // Pixel art: scale by repeating pixels, whatever the device-pixel ratio.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 
 #include <QWidget>
 
@@ -29,6 +30,12 @@ public:
     static QRect cellRect(int cell);
     // Where it is painted at the zoom in use, in widget coordinates.
     QRect shownRect(int cell) const;
+    // The cells that show a pixel of `region` of a board painted at `zoom`.
+    // A picture overlaps its right and lower neighbour by one pixel and the
+    // later one wins, so a pixel shows the cell of its row and column at the
+    // pitch (the last row and column keep their whole picture). The editor's
+    // canvas paints the board alike.
+    static std::bitset<kCells> cellsShowing(const QRegion& region, int zoom);
 
     int zoom() const { return zoom_; }
     // 1 to kMaxZoom; the widget takes the board's size at that zoom.
