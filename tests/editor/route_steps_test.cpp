@@ -10,17 +10,16 @@
 #include "editor/new_level.h"
 #include "editor/route_steps.h"
 #include "levels/tiles.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
 constexpr int kStart = kNewLevelStart;
 
 // One new level whose exit is three steps right of its start, in a file
-// of its own (ctest may run the tests side by side) that goes with it.
+// of its own that goes with it.
 struct NearExit {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("brimvale-route-steps-" +
-                                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt");
+    ScratchDir dir;
     LevelChoice level;
 
     NearExit()
@@ -28,10 +27,8 @@ struct NearExit {
         StoredLevel draft = newLevel("Near");
         codesOf(draft, Layer::Object)[kNewLevelExit] = tile::None;
         codesOf(draft, Layer::Object)[kStart + 3] = tile::Exit;
-        std::ofstream(path, std::ios::binary) << writeLevelSet({{draft}, {}}).bytes;
-        level = chooseLevel(path.string(), "1");
+        level = chooseLevel(dir.write("near.txt", writeLevelSet({{draft}, {}}).bytes), "1");
     }
-    ~NearExit() { std::filesystem::remove(path); }
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "editor/save_file.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -21,19 +22,11 @@ std::string contents(const std::filesystem::path& file)
     return s.str();
 }
 
-struct TempDir {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("brimvale-save-" + std::to_string(getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    TempDir() { std::filesystem::create_directories(path); }
-    ~TempDir() { std::filesystem::remove_all(path); }
-};
-
 }  // namespace
 
 TEST(SaveFile, ReplacesTheFileWholeAndKeepsItsPermissions)
 {
-    TempDir dir;
+    ScratchDir dir;
     const auto file = dir.path / "set.txt";
     std::ofstream(file) << "old contents that are longer than the new";
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
@@ -79,7 +72,7 @@ std::string saveAsUnprivileged(const std::string& path, const std::string& bytes
 
 TEST(SaveFile, AFailedSaveSaysWhyAndChangesNothing)
 {
-    TempDir dir;
+    ScratchDir dir;
     const auto kept = dir.path / "set.txt";
     const auto readOnly = dir.path / "read-only";
     std::filesystem::create_directories(readOnly);
