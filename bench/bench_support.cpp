@@ -1,6 +1,6 @@
 #include "bench_support.h"
 
-#include "levels/level_load.h"
+#include "play/level_load.h"
 
 double SequenceRandom::draw()
 {

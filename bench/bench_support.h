@@ -8,8 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "levels/game_state.h"
-#include "levels/null_view.h"
+#include "play/game_state.h"
+#include "play/null_view.h"
 
 // A view that draws nothing; its file dialog answers with the level set a
 // benchmark reads.

@@ -9,7 +9,7 @@
 
 #include "bench_support.h"
 #include "checker/level_set_check.h"
-#include "levels/level_load.h"
+#include "play/level_load.h"
 
 namespace {
 

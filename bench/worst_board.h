@@ -3,6 +3,6 @@
 // and anti-enemy floors and a mine.
 #pragma once
 
-#include "levels/game_state.h"
+#include "play/game_state.h"
 
 Board worstBoard();

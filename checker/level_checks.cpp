@@ -5,8 +5,7 @@
 #include <unordered_map>
 
 #include "checker/check_context.h"
-#include "levels/game_state.h"
-#include "levels/level_flow.h"
+#include "levels/level_data.h"
 #include "levels/tile_catalogue.h"
 #include "levels/tiles.h"
 

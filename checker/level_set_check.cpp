@@ -6,7 +6,7 @@
 
 #include "checker/check_context.h"
 #include "checker/level_checks.h"
-#include "levels/game_state.h"
+#include "levels/level_data.h"
 
 std::optional<std::size_t> CheckContext::levelItemAt(std::size_t offset) const
 {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "levels/game_state.h"
+#include "levels/level_data.h"
 #include "levels/tile_catalogue.h"
 
 // The codes of one layer of a level.

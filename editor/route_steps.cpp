@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "levels/tiles.h"
+#include "play/game_state.h"
 #include "solver/live_game.h"
 
 namespace {

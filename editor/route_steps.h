@@ -6,7 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "levels/game_state.h"
+#include "levels/grid.h"
+#include "levels/tile_code.h"
 #include "solver/level_choice.h"
 #include "solver/move.h"
 

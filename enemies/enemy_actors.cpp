@@ -4,7 +4,7 @@
 #include "enemies/seeker.h"
 #include "enemies/trap_test.h"
 #include "enemies/trucks.h"
-#include "levels/game_state.h"
+#include "play/game_state.h"
 
 void enemy(GameState& g, int typ, int q, int& i, int& j)
 {

@@ -1,9 +1,9 @@
 #include "enemies/enemy_step.h"
 
-#include "levels/board_ops.h"
-#include "levels/game_state.h"
-#include "turn/object_step.h"
-#include "world/explosions.h"
+#include "play/board_ops.h"
+#include "play/explosions.h"
+#include "play/game_state.h"
+#include "play/object_step.h"
 
 bool enemymove(GameState& g, int i, int plus, Code obj)
 {

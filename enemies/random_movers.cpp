@@ -1,7 +1,7 @@
 #include "enemies/random_movers.h"
 
 #include "enemies/enemy_step.h"
-#include "levels/game_state.h"
+#include "play/game_state.h"
 
 bool randomStep(GameState& g, Code code, int q, int& i, int& j)
 {

@@ -1,7 +1,7 @@
 #include "enemies/seeker.h"
 
 #include "enemies/enemy_step.h"
-#include "levels/game_state.h"
+#include "play/game_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "enemies/trap_test.h"
 
-#include "levels/game_state.h"
-#include "world/explosions.h"
+#include "play/explosions.h"
+#include "play/game_state.h"
 
 bool ctrap(const GameState& g, int i, int plus)
 {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "levels/game_state.h"
+#include "levels/level_data.h"
 #include "levels/text_lines.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "screens/credits_roll.h"
 
-#include "levels/game_state.h"
+#include "play/game_state.h"
 
 void creditsTick(GameState& g)
 {

@@ -1,6 +1,6 @@
 #include "screens/help_viewer.h"
 
-#include "levels/game_state.h"
+#include "play/game_state.h"
 #include "screens/help_pages.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "checker/level_set_check.h"
-#include "screens/game_events.h"
+#include "game/game_events.h"
 #include "solver/search_view.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "screens/game_events.h"
+#include "game/game_events.h"
 #include "solver/level_choice.h"
 #include "solver/move.h"
 #include "solver/search_view.h"

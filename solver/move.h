@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "levels/view.h"
+#include "play/view.h"
 
 enum class Move : std::uint8_t { Left, Right, Up, Down, Space, Enter, Wait };
 

@@ -1,5 +1,5 @@
 // Positions packed into a few bytes, so that a search can keep millions of
-// them: the values of levels/play_position.h, then the cells of each layer
+// them: the values of play/play_position.h, then the cells of each layer
 // that differ from the level's start. Equal positions pack to equal bytes.
 //
 // Packing and restoring look only at the cells they are told may differ: a
@@ -11,8 +11,8 @@
 #include <iterator>
 #include <vector>
 
-#include "levels/game_state.h"
-#include "levels/play_position.h"
+#include "play/game_state.h"
+#include "play/play_position.h"
 #include "solver/cell_set.h"
 
 using PlayValues = std::array<int, std::size(kPlayValues)>;

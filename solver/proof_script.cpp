@@ -5,8 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tools/script/recorder_view.h"
-#include "tools/script/script_file.h"
+#include "replay/recorder_view.h"
+#include "replay/script_file.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "levels/null_view.h"
-#include "levels/random_source.h"
+#include "play/null_view.h"
+#include "play/random_source.h"
 #include "solver/cell_set.h"
 
 class SearchView : public NullView {

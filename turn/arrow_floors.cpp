@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "levels/game_state.h"
+#include "play/game_state.h"
+#include "play/object_step.h"
 #include "turn/key_dispatch.h"
-#include "turn/object_step.h"
 
 namespace {
 

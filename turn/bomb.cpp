@@ -1,7 +1,7 @@
 #include "turn/bomb.h"
 
-#include "levels/game_state.h"
-#include "world/explosions.h"
+#include "play/explosions.h"
+#include "play/game_state.h"
 
 void setOffBomb(GameState& g)
 {

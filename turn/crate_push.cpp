@@ -1,10 +1,10 @@
 #include "turn/crate_push.h"
 
-#include "levels/game_state.h"
+#include "play/game_state.h"
+#include "play/object_step.h"
 #include "turn/arrow_floors.h"
 #include "turn/key_dispatch.h"
 #include "turn/landing.h"
-#include "turn/object_step.h"
 
 void cratePush(GameState& g, int n, int i, Code obj)
 {

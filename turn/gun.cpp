@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "levels/game_state.h"
+#include "play/game_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "turn/key_dispatch.h"
 
-#include "levels/game_state.h"
-#include "levels/level_flow.h"
+#include "play/game_state.h"
+#include "play/level_flow.h"
 #include "turn/bomb.h"
 #include "turn/gun.h"
 #include "turn/player_step.h"

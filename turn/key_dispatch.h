@@ -2,7 +2,7 @@
 #pragma once
 
 #include "levels/grid.h"
-#include "levels/view.h"
+#include "play/view.h"
 
 struct GameState;
 

@@ -1,9 +1,9 @@
 #include "turn/landing.h"
 
-#include "levels/board_ops.h"
-#include "levels/game_state.h"
-#include "levels/level_flow.h"
-#include "turn/object_step.h"
+#include "play/board_ops.h"
+#include "play/game_state.h"
+#include "play/level_flow.h"
+#include "play/object_step.h"
 
 bool isOpen(const GameState& g, int t)
 {

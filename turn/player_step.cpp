@@ -1,6 +1,6 @@
 #include "turn/player_step.h"
 
-#include "levels/game_state.h"
+#include "play/game_state.h"
 #include "turn/arrow_floors.h"
 #include "turn/crate_push.h"
 #include "turn/key_dispatch.h"

@@ -1,7 +1,7 @@
 #include "world/cannons.h"
 
-#include "levels/board_ops.h"
-#include "levels/game_state.h"
+#include "play/board_ops.h"
+#include "play/game_state.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "levels/board_ops.h"
-#include "levels/game_state.h"
+#include "play/board_ops.h"
+#include "play/game_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "enemies/enemy_actors.h"
-#include "levels/game_state.h"
+#include "play/game_state.h"
 #include "world/cannons.h"
 #include "world/holes.h"
 #include "world/rocks.h"

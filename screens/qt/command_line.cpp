@@ -5,7 +5,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
-#include "tools/script/same_file.h"
+#include "replay/same_file.h"
 
 namespace {
 

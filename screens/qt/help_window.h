@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "screens/game_events.h"
+#include "game/game_events.h"
 #include "screens/help_pages.h"
 
 class PictureFrame;

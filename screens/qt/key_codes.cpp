@@ -2,7 +2,7 @@
 
 #include <Qt>
 
-#include "levels/view.h"
+#include "play/view.h"
 
 int gameKeyCode(int qtKey)
 {

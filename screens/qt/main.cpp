@@ -8,7 +8,8 @@
 #include <QSettings>
 #include <QTimer>
 
-#include "screens/game_events.h"
+#include "game/game_events.h"
+#include "replay/session_recorder.h"
 #include "screens/qt/command_line.h"
 #include "screens/qt/main_window.h"
 #include "screens/qt/pictures.h"
@@ -16,7 +17,6 @@
 #include "screens/qt/start_up.h"
 #include "screens/qt/view_choice.h"
 #include "screens/qt/window_replay.h"
-#include "tools/script/session_recorder.h"
 
 int main(int argc, char** argv)
 {

@@ -6,7 +6,7 @@
 
 #include <QMainWindow>
 
-#include "screens/game_events.h"
+#include "game/game_events.h"
 #include "screens/qt/status_strip.h"
 #include "screens/qt/view_choice.h"
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
-#include "screens/game_events.h"
+#include "game/game_events.h"
 #include "screens/qt/board_widget.h"
 #include "screens/qt/credits_window.h"
 #include "screens/qt/dialog_texts.h"

@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "levels/view.h"
+#include "play/view.h"
 
 class CreditsWindow;
 class GameInput;

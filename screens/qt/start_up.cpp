@@ -4,8 +4,8 @@
 
 #include <QMessageBox>
 
-#include "levels/game_state.h"
-#include "screens/game_input.h"
+#include "game/game_input.h"
+#include "play/game_state.h"
 #include "screens/qt/main_window.h"
 #include "screens/qt/qt_view.h"
 

@@ -10,11 +10,11 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "levels/game_state.h"
-#include "screens/game_input.h"
+#include "game/game_input.h"
+#include "play/game_state.h"
+#include "replay/script_error.h"
+#include "replay/script_language.h"
 #include "screens/qt/qt_view.h"
-#include "tools/script/script_error.h"
-#include "tools/script/script_language.h"
 
 namespace {
 

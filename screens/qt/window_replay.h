@@ -14,8 +14,8 @@
 #include <QObject>
 #include <QString>
 
-#include "levels/random_source.h"
-#include "tools/script/script_random.h"
+#include "play/random_source.h"
+#include "replay/script_random.h"
 
 class GameInput;
 class QEventLoop;

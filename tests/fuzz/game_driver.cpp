@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "levels/null_view.h"
-#include "levels/splitmix64.h"
-#include "screens/game_events.h"
+#include "game/game_events.h"
+#include "play/null_view.h"
+#include "play/splitmix64.h"
+#include "replay/script_language.h"
+#include "replay/session_recorder.h"
 #include "tests/support/level_set_text.h"
-#include "tools/script/script_language.h"
-#include "tools/script/session_recorder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "levels/level_flow.h"
+#include "play/level_flow.h"
 #include "screens/credits_roll.h"
 #include "screens/qt/credits_window.h"
 #include "screens/qt/main_window.h"

@@ -11,8 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "levels/random_source.h"
-#include "screens/game_events.h"
+#include "game/game_events.h"
+#include "play/random_source.h"
 #include "screens/qt/qt_view.h"
 #include "tests/support/level_set_text.h"
 

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/script/decimal_number.h"
+#include "replay/decimal_number.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // delete_, death, winner and finalabout, called directly.
 #include <gtest/gtest.h>
 
-#include "levels/board_ops.h"
-#include "levels/level_flow.h"
+#include "play/board_ops.h"
+#include "play/level_flow.h"
 #include "test_game.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // movetiny: bookkeeping of a move and the effects of the landing floor.
 #include <gtest/gtest.h>
 
+#include "play/object_step.h"
 #include "test_game.h"
-#include "turn/object_step.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The position list of levels/play_position.h against the state it
+// The position list of play/play_position.h against the state it
 // describes: every data member of GameState, as its header declares it, is
 // either in the position or left out with a reason, and the lists name no
 // member that is not there. A value added to GameState fails this test until
@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "levels/play_position.h"
+#include "play/play_position.h"
 #include "test_game.h"
 
 namespace {
@@ -53,7 +53,7 @@ std::string baseName(const std::string& listed) { return listed.substr(0, listed
 TEST(PlayPosition, EveryMemberOfTheGameStateIsInThePositionOrLeftOutWithAReason)
 {
     const std::set<std::string> members =
-        dataMembers(readFile(std::string(BRIMVALE_SOURCE_DIR) + "/levels/game_state.h"), "GameState");
+        dataMembers(readFile(std::string(BRIMVALE_SOURCE_DIR) + "/play/game_state.h"), "GameState");
     // The parse itself: members of every kind of declaration the header uses.
     for (const char* known : {"view", "levelrows", "guns", "keys", "moved", "windows", "loads", "board_"})
         ASSERT_TRUE(members.count(known)) << "the header parse missed " << known;
@@ -67,7 +67,7 @@ TEST(PlayPosition, EveryMemberOfTheGameStateIsInThePositionOrLeftOutWithAReason)
     for (const std::string& m : members)
         EXPECT_TRUE(listed.count(m)) << "GameState::" << m
                                      << " is neither in the position nor left out: add it to one list of "
-                                        "levels/play_position.h";
+                                        "play/play_position.h";
     for (const std::string& l : listed) EXPECT_TRUE(members.count(l)) << l << " is listed but GameState has no such member";
 }
 

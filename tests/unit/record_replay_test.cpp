@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "replay/script_language.h"
+#include "replay/script_runner.h"
 #include "tests/fuzz/game_driver.h"
-#include "tools/script/script_language.h"
-#include "tools/script/script_runner.h"
 
 namespace {
 

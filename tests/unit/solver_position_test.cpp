@@ -2,14 +2,14 @@
 // every cell of both layers reaches the packed bytes and comes back from
 // them, and a position restored into a game with another history plays on
 // exactly as the game it was taken from (so no value the rules read is
-// missing from levels/play_position.h).
+// missing from play/play_position.h).
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "cell_level.h"
 #include "solver/live_game.h"
 #include "solver/position_codec.h"
-#include "cell_level.h"
 #include "test_game.h"
 
 namespace {

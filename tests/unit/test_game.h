@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "screens/game_events.h"
+#include "game/game_events.h"
+#include "replay/recorder_view.h"
+#include "replay/script_random.h"
 #include "tests/support/level_set_text.h"
 #include "tests/support/scratch_dir.h"
-#include "tools/script/recorder_view.h"
-#include "tools/script/script_random.h"
 
 struct TestGame {
     RecorderView view;

@@ -1,7 +1,7 @@
 // The tile code: text tests, the numeric value rule and the display rule.
 #include <gtest/gtest.h>
 
-#include "levels/game_state.h"
+#include "levels/level_data.h"
 #include "levels/tile_code.h"
 
 TEST(TileCode, NumericValueIsWhatTheLeadingDigitsSpell)

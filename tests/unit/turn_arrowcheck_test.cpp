@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "levels/game_state.h"
-#include "tools/script/recorder_view.h"
-#include "tools/script/script_random.h"
+#include "play/game_state.h"
+#include "replay/recorder_view.h"
+#include "replay/script_random.h"
 #include "turn/arrow_floors.h"
 #include "turn/key_dispatch.h"
 

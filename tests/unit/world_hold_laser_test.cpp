@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "levels/game_state.h"
-#include "screens/game_events.h"
-#include "tools/script/recorder_view.h"
-#include "tools/script/script_random.h"
+#include "game/game_events.h"
+#include "play/game_state.h"
+#include "replay/recorder_view.h"
+#include "replay/script_random.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "enemies/trucks.h"
-#include "levels/game_state.h"
-#include "tools/script/recorder_view.h"
-#include "tools/script/script_random.h"
+#include "play/game_state.h"
+#include "replay/recorder_view.h"
+#include "replay/script_random.h"
 
 namespace {
 

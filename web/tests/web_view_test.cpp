@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/game_events.h"
+#include "game/game_events.h"
 #include "tests/unit/test_game.h"
 #include "web/view/page_names.h"
 #include "web/view/web_view.h"

@@ -4,8 +4,8 @@
 // operations it is handed through Module.brimvaleBatch.
 #include <emscripten.h>
 
-#include "levels/random_source.h"
-#include "screens/game_events.h"
+#include "game/game_events.h"
+#include "play/random_source.h"
 #include "web/view/page_names.h"
 #include "web/view/web_view.h"
 

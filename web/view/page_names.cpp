@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "screens/game_events.h"
+#include "game/game_events.h"
 
 namespace {
 

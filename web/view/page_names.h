@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "levels/view.h"
+#include "play/view.h"
 #include "web/view/event_queue.h"
 
 const char* timerName(Timer timer);          // "world", "hold", "credits"

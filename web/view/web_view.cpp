@@ -1,7 +1,7 @@
 #include "web/view/web_view.h"
 
+#include "game/game_events.h"
 #include "screens/credits_text.h"
-#include "screens/game_events.h"
 #include "screens/help_pages.h"
 #include "web/view/page_names.h"
 

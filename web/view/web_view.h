@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "levels/game_state.h"
-#include "levels/view.h"
+#include "play/game_state.h"
+#include "play/view.h"
 #include "web/view/event_queue.h"
 #include "web/view/json_array.h"
 

@@ -1,7 +1,7 @@
-#include "levels/board_ops.h"
+#include "play/board_ops.h"
 
-#include "levels/game_state.h"
-#include "levels/level_flow.h"
+#include "play/game_state.h"
+#include "play/level_flow.h"
 
 void loadimgz(GameState& g)
 {

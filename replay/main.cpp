@@ -8,9 +8,9 @@
 #include <iostream>
 #include <memory>
 
-#include "tools/script/script_file.h"
-#include "tools/script/same_file.h"
-#include "tools/script/script_runner.h"
+#include "replay/same_file.h"
+#include "replay/script_file.h"
+#include "replay/script_runner.h"
 
 namespace {
 

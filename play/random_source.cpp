@@ -1,4 +1,4 @@
-#include "levels/random_source.h"
+#include "play/random_source.h"
 
 #include <chrono>
 

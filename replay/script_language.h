@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/game_input.h"
+#include "game/game_input.h"
 
 struct GameState;
 

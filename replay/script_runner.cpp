@@ -1,12 +1,12 @@
-#include "tools/script/script_runner.h"
+#include "replay/script_runner.h"
 
 #include <istream>
 #include <map>
 #include <ostream>
 #include <sstream>
 
-#include "tools/script/script_error.h"
-#include "tools/script/script_language.h"
+#include "replay/script_error.h"
+#include "replay/script_language.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "tools/script/session_recorder.h"
+#include "replay/session_recorder.h"
 
 #include <ostream>
 
-#include "levels/game_state.h"
-#include "tools/script/decimal_number.h"
-#include "tools/script/recorder_view.h"
+#include "play/game_state.h"
+#include "replay/decimal_number.h"
+#include "replay/recorder_view.h"
 
 namespace {
 

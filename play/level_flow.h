@@ -2,8 +2,6 @@
 // commands, dying, winning and the credits token.
 #pragma once
 
-#include <string>
-
 struct GameState;
 
 // Every moved flag set, then frozen.
@@ -27,8 +25,5 @@ void password(GameState& g);
 [[noreturn]] void death(GameState& g);
 // The exit was reached: the next level, or the end of the set.
 [[noreturn]] void winner(GameState& g);
-// The game's own set is known by its file name, exactly as written, after a
-// folder separator: only there does the credits token lead to the credits.
-bool isOwnLevelSet(const std::string& path);
 // The credits token was reached: the credits, for the game's own set only.
 void finalabout(GameState& g);

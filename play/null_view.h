@@ -3,7 +3,7 @@
 // no window, each overriding only what it watches or answers.
 #pragma once
 
-#include "levels/view.h"
+#include "play/view.h"
 
 class NullView : public View {
 public:

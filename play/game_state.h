@@ -9,12 +9,12 @@
 #include <string>
 
 #include "levels/grid.h"
-#include "levels/random_source.h"
+#include "levels/level_data.h"
 #include "levels/tile_code.h"
 #include "levels/tiles.h"
-#include "levels/view.h"
+#include "play/random_source.h"
+#include "play/view.h"
 
-constexpr int kMaxLevels = 100;
 // The main window's caption while no level is on the board.
 inline constexpr const char* kNoLevelCaption = "Brimvale";
 
@@ -26,7 +26,7 @@ inline constexpr const char* kNoLevelCaption = "Brimvale";
 // - the level is replaced (a death, a win, Reset, Password, Open): reload()
 //   draws the new level and throws LevelReplaced, so that no rule goes on
 //   working on a board that is no longer its own.
-// Both are caught only at the event entry, Game::run (screens/game_events),
+// Both are caught only at the event entry, Game::run (game/game_events),
 // which returns as if the event had ended.
 // A modal box lets other events run before it returns, and one of them may
 // replace the level or end the game. A box that saw the game end throws
@@ -43,19 +43,6 @@ enum EnemyKind : int {
     kUltraEnemy = 3,   // "80"
     kTrucks = 4,       // "71".."78"
     kSeeker = 5,       // "10"
-};
-
-struct Board {
-    std::array<Code, kCells> lv0{};  // floor
-    std::array<Code, kCells> lv1{};  // objects; lv1 is over lv0
-};
-
-// One level of the set: message, name and its two layers, cell by cell as the
-// rows give them (characters past the 30th of a row are not kept).
-struct StoredLevel {
-    std::string msg;
-    std::string name;
-    std::array<std::array<Code, kGridCells>, 2> layer{};
 };
 
 struct HelpViewer {
@@ -84,17 +71,6 @@ struct WindowState {
     CreditsRoll credits;
     std::string caption = kNoLevelCaption;
 };
-
-// The picture the display rule gives a cell: its object's, or its floor's
-// when the object layer is "00".
-inline int displayPicture(Code floor, Code object)
-{
-    return pictureOf(object == tile::None ? floor : object);
-}
-inline int displayPicture(const Board& b, int cell)
-{
-    return displayPicture(b.lv0[cell], b.lv1[cell]);
-}
 
 struct GameState {
 public:

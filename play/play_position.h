@@ -6,7 +6,7 @@
 // (tests/unit/play_position_test.cpp fails until it is in one).
 #pragma once
 
-#include "levels/game_state.h"
+#include "play/game_state.h"
 
 // The board: both layers of cells 0..224, read and written through
 // g.board() and g.placeBoard(). Cells 225..255 hold the empty text for good.

@@ -1,9 +1,9 @@
-#include "tools/script/script_random.h"
+#include "replay/script_random.h"
 
 #include <charconv>
 
-#include "tools/script/script_error.h"
-#include "tools/script/script_language.h"
+#include "replay/script_error.h"
+#include "replay/script_language.h"
 
 void ScriptRandom::decide(const std::string& args)
 {

@@ -1,4 +1,4 @@
-#include "tools/script/decimal_number.h"
+#include "replay/decimal_number.h"
 
 #include <cerrno>
 #include <clocale>

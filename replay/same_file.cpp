@@ -1,4 +1,4 @@
-#include "tools/script/same_file.h"
+#include "replay/same_file.h"
 
 #include <filesystem>
 #include <system_error>

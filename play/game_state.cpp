@@ -1,4 +1,4 @@
-#include "levels/game_state.h"
+#include "play/game_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "tools/script/recorder_view.h"
+#include "replay/recorder_view.h"
 
-#include "tools/script/script_error.h"
+#include "replay/script_error.h"
 
 std::string quoted(const std::string& text)
 {

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "levels/game_state.h"
-#include "screens/game_input.h"
+#include "game/game_input.h"
+#include "play/game_state.h"
 
 class Game : public GameInput {
 public:

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "levels/random_source.h"
-#include "levels/splitmix64.h"
+#include "play/random_source.h"
+#include "play/splitmix64.h"
 
 class ScriptRandom : public RandomSource {
 public:

@@ -1,8 +1,8 @@
-#include "levels/level_load.h"
+#include "play/level_load.h"
 
-#include "levels/board_ops.h"
-#include "levels/game_state.h"
 #include "levels/level_reader.h"
+#include "play/board_ops.h"
+#include "play/game_state.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "tools/script/script_language.h"
+#include "replay/script_language.h"
 
 #include <charconv>
 #include <sstream>
 
-#include "levels/game_state.h"
-#include "tools/script/decimal_number.h"
-#include "tools/script/recorder_view.h"
-#include "tools/script/script_error.h"
+#include "play/game_state.h"
+#include "replay/decimal_number.h"
+#include "replay/recorder_view.h"
+#include "replay/script_error.h"
 
 // ---- reading words ----
 

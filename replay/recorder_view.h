@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "levels/game_state.h"
-#include "levels/view.h"
+#include "play/game_state.h"
+#include "play/view.h"
 
 // A text in double quotes, with \\, \" and \n escaped.
 std::string quoted(const std::string& text);

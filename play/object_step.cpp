@@ -1,8 +1,8 @@
-#include "turn/object_step.h"
+#include "play/object_step.h"
 
-#include "levels/board_ops.h"
-#include "levels/game_state.h"
-#include "levels/level_flow.h"
+#include "play/board_ops.h"
+#include "play/game_state.h"
+#include "play/level_flow.h"
 
 void switchRule(GameState& g, int t)
 {

@@ -1,7 +1,7 @@
-#include "screens/game_events.h"
+#include "game/game_events.h"
 
-#include "levels/level_flow.h"
-#include "levels/level_load.h"
+#include "play/level_flow.h"
+#include "play/level_load.h"
 #include "screens/credits_roll.h"
 #include "screens/help_viewer.h"
 #include "turn/key_dispatch.h"

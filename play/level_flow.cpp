@@ -1,9 +1,9 @@
-#include "levels/level_flow.h"
+#include "play/level_flow.h"
 
 #include <string>
 
-#include "levels/game_state.h"
-#include "levels/level_load.h"
+#include "play/game_state.h"
+#include "play/level_load.h"
 
 void allmoved(GameState& g)
 {
@@ -77,11 +77,6 @@ void winner(GameState& g)
                   "You are amazing! You have beaten all of the levels in " + g.levelfile + "!!!!!", true);
         g.endGame();
     }
-}
-
-bool isOwnLevelSet(const std::string& path)
-{
-    return path.ends_with("\\Brimvale.txt") || path.ends_with("/Brimvale.txt");
 }
 
 void finalabout(GameState& g)

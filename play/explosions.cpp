@@ -1,7 +1,7 @@
-#include "world/explosions.h"
+#include "play/explosions.h"
 
-#include "levels/board_ops.h"
-#include "levels/game_state.h"
+#include "play/board_ops.h"
+#include "play/game_state.h"
 
 void expl(GameState& g, int x, int y)
 {

@@ -1,10 +1,10 @@
-#include "tools/script/script_file.h"
+#include "replay/script_file.h"
 
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 
-#include "tools/script/script_runner.h"
+#include "replay/script_runner.h"
 
 namespace {
 

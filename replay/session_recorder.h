@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "levels/random_source.h"
-#include "levels/view.h"
-#include "screens/game_input.h"
-#include "tools/script/script_language.h"
+#include "game/game_input.h"
+#include "play/random_source.h"
+#include "play/view.h"
+#include "replay/script_language.h"
 
 class SessionRecorder {
 public:

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "screens/game_events.h"
-#include "tools/script/recorder_view.h"
-#include "tools/script/script_random.h"
-#include "tools/script/session_recorder.h"
+#include "game/game_events.h"
+#include "replay/recorder_view.h"
+#include "replay/script_random.h"
+#include "replay/session_recorder.h"
 
 class ScriptRunner {
 public:
