@@ -86,11 +86,27 @@ void BoardCanvas::updateRect(const std::optional<CellRect>& rect)
     if (rect) update(outline(*rect).adjusted(-2, -2, 2, 2));
 }
 
-void BoardCanvas::setSelection(std::optional<CellRect> rect)
+void BoardCanvas::setSelection(std::optional<CellMask> mask)
 {
-    updateRect(selection_);
-    selection_ = rect;
-    updateRect(selection_);
+    if (selection_) updateRect(selection_->bounds());
+    selection_ = mask;
+    if (selection_) updateRect(selection_->bounds());
+}
+
+QRect BoardCanvas::stampBounds() const
+{
+    return outline(CellRect{stampTop_, stampLeft_, stampTop_ + stamp_->height - 1, stampLeft_ + stamp_->width - 1})
+        .adjusted(-2, -2, 2, 2);
+}
+
+void BoardCanvas::setStampPreview(const BoardClip* stamp, int top, int left)
+{
+    if (stamp == stamp_ && top == stampTop_ && left == stampLeft_) return;
+    if (stamp_) update(stampBounds());
+    stamp_ = stamp;
+    stampTop_ = top;
+    stampLeft_ = left;
+    if (stamp_) update(stampBounds());
 }
 
 void BoardCanvas::setRectanglePreview(std::optional<CellRect> rect)
@@ -211,12 +227,41 @@ void BoardCanvas::paintEvent(QPaintEvent* event)
         painter.setPen(QPen(Qt::white, 2));
         painter.drawRect(outline(*preview_).adjusted(1, 1, -1, -1));
     }
+    if (stamp_) {
+        // What the cells would show once stamped, faint, inside a frame.
+        painter.setOpacity(0.7);
+        for (int r = 0; r < stamp_->height; ++r)
+            for (int c = 0; c < stamp_->width; ++c) {
+                const int row = stampTop_ + r, col = stampLeft_ + c;
+                if (row < 0 || row >= kSide || col < 0 || col >= kSide || !stamp_->puts(r, c)) continue;
+                const int cell = row * kSide + col;
+                const auto at = static_cast<std::size_t>(r * stamp_->width + c);
+                const Code f = stamp_->codes[0][at].isTwoDigit() ? stamp_->codes[0][at] : floor[cell];
+                const Code o = stamp_->codes[1][at].isTwoDigit() ? stamp_->codes[1][at] : objects[cell];
+                painter.drawPixmap(cellRect(cell), tilePicture(displayPicture(f, o)));
+            }
+        painter.setOpacity(1);
+        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        painter.drawRect(stampBounds().adjusted(2, 2, -3, -3));
+    }
     if (selection_) {
-        const QRect r = outline(*selection_).adjusted(0, 0, -1, -1);
+        // Each edge between a selected cell and one that is not.
+        const int step = kPitch * zoom_;
+        QPainterPath edges;
+        for (const int cell : selection_->list()) {
+            const int row = cell / kSide, col = cell % kSide;
+            const int x = col * step, y = row * step, x1 = x + step + (col == kSide - 1 ? zoom_ : 0) - 1,
+                      y1 = y + step + (row == kSide - 1 ? zoom_ : 0) - 1;
+            const auto out = [&](int r, int c) { return r < 0 || r >= kSide || c < 0 || c >= kSide || !selection_->contains(r * kSide + c); };
+            if (out(row - 1, col)) edges.moveTo(x, y), edges.lineTo(x1, y);
+            if (out(row + 1, col)) edges.moveTo(x, y1), edges.lineTo(x1, y1);
+            if (out(row, col - 1)) edges.moveTo(x, y), edges.lineTo(x, y1);
+            if (out(row, col + 1)) edges.moveTo(x1, y), edges.lineTo(x1, y1);
+        }
         painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(r);
+        painter.drawPath(edges);
         painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
-        painter.drawRect(r);
+        painter.drawPath(edges);
     }
 }
 
@@ -225,7 +270,7 @@ void BoardCanvas::mousePressEvent(QMouseEvent* event)
     const int cell = cellAt(event->position().toPoint());
     if (cell < 0) return;
     dragging_ = true;
-    emit cellPressed(cell, event->button());
+    emit cellPressed(cell, event->button(), event->modifiers());
 }
 
 void BoardCanvas::mouseMoveEvent(QMouseEvent* event)

@@ -14,8 +14,6 @@
 #include "editor/board_tools.h"
 #include "editor/level_store.h"
 
-enum class LayerView { Both, FloorOnly, ObjectsOverDimmedFloor };
-
 class BoardCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -35,10 +33,13 @@ public:
     void setLayerView(LayerView view);
     LayerView layerView() const { return view_; }
 
-    // Outlined over the board: the selection (dashed) and the rectangle the
-    // rectangle tool is drawing (solid). nullopt hides either.
-    void setSelection(std::optional<CellRect> rect);
+    // Outlined over the board: the selection (dashed, any shape) and the
+    // rectangle being dragged out (solid). nullopt hides either.
+    void setSelection(std::optional<CellMask> mask);
     void setRectanglePreview(std::optional<CellRect> rect);
+    // The brush's block shown where a click would stamp it, its top-left at
+    // (top, left); null hides it. The stamp must outlive its showing.
+    void setStampPreview(const BoardClip* stamp, int top, int left);
     // The character's path, cell by cell, drawn as a line; its last cell
     // marked.
     void setRoute(std::vector<int> cells);
@@ -64,7 +65,7 @@ public:
     int takePaintedCells();
 
 signals:
-    void cellPressed(int cell, Qt::MouseButton button);
+    void cellPressed(int cell, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void cellDragged(int cell);
     void released();
     // -1 when the mouse leaves the board.
@@ -84,6 +85,7 @@ private:
     void storeChanged(const StoreChange& change);
     void updateRect(const std::optional<CellRect>& rect);
     QRect outline(const CellRect& rect) const;
+    QRect stampBounds() const;
     QRect routeBounds() const;
 
     const LevelStore& store_;
@@ -91,8 +93,10 @@ private:
     int zoom_ = 3;
     bool grid_ = false;
     LayerView view_ = LayerView::Both;
-    std::optional<CellRect> selection_;
+    std::optional<CellMask> selection_;
     std::optional<CellRect> preview_;
+    const BoardClip* stamp_ = nullptr;
+    int stampTop_ = 0, stampLeft_ = 0;
     std::vector<int> route_;
     std::optional<Position> position_;
     int hoverCell_ = -1;

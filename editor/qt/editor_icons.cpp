@@ -33,11 +33,13 @@ QIcon editorIcon()
 QIcon toolIcon(Tool tool)
 {
     switch (tool) {
-    case Tool::Pencil: return picture("pencil");
-    case Tool::Rectangle: return picture("rectangle");
-    case Tool::Fill: return picture("fill");
-    case Tool::Picker: return picture("picker");
+    case Tool::Brush: return picture("stamp");
+    case Tool::Eraser: return picture("eraser");
+    case Tool::Bucket: return picture("fill");
+    case Tool::ShapeFill: return picture("rectangle");
     case Tool::Select: return picture("select");
+    case Tool::SelectSame: return picture("select_same");
+    case Tool::Picker: return picture("picker");
     }
     return {};
 }

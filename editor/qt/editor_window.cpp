@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -30,28 +31,6 @@
 #include "editor/qt/tile_palette.h"
 #include "editor/qt/tile_texts.h"
 #include "editor/qt/tool_control.h"
-
-namespace {
-
-struct ToolEntry {
-    Tool tool;
-    const char* name;
-    const char* text;
-    Qt::Key key;
-    const char* tip;
-};
-
-const ToolEntry kTools[] = {
-    {Tool::Pencil, "pencil", "&Pencil", Qt::Key_P, "Paints the tile on every cell the mouse drags over."},
-    {Tool::Rectangle, "rectangle", "&Rectangle", Qt::Key_R, "Fills the rectangle dragged out with the tile."},
-    {Tool::Fill, "fill", "&Fill", Qt::Key_F,
-     "Fills the area of the same code, on the tile's layer, that joins the cell clicked."},
-    {Tool::Picker, "picker", "P&icker", Qt::Key_I,
-     "Takes the tile of the cell clicked, then paints with the pencil. The right button picks with any tool."},
-    {Tool::Select, "select", "&Select", Qt::Key_S, "Selects a rectangle to cut, copy or paste over."},
-};
-
-}  // namespace
 
 EditorWindow::EditorWindow()
     : canvas_(new BoardCanvas(document_.store())),
@@ -82,7 +61,7 @@ EditorWindow::EditorWindow()
     middleLayout->addWidget(scroll_, 1);
     setCentralWidget(middle);
 
-    auto* levels = new QDockWidget(QStringLiteral("Levels"), this);
+    auto* levels = new QDockWidget(tr("Levels"), this);
     levels->setObjectName(QStringLiteral("levelsDock"));
     auto* levelPanel = new QWidget;
     auto* levelLayout = new QVBoxLayout(levelPanel);
@@ -93,17 +72,20 @@ EditorWindow::EditorWindow()
     levelList_->setMinimumWidth(170);
     levels->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     addDockWidget(Qt::LeftDockWidgetArea, levels);
-    auto* tiles = new QDockWidget(QStringLiteral("Tiles"), this);
+    auto* tiles = new QDockWidget(tr("Tiles"), this);
     tiles->setObjectName(QStringLiteral("tilesDock"));
     tiles->setWidget(palette_);
     tiles->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     addDockWidget(Qt::RightDockWidgetArea, tiles);
 
-    auto* findings = new QDockWidget(QStringLiteral("Findings"), this);
+    auto* findings = new QDockWidget(tr("Findings"), this);
     findings->setObjectName(QStringLiteral("findingsDock"));
     findings->setWidget(findings_);
     findings->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    addDockWidget(Qt::BottomDockWidgetArea, findings);
+    // The findings and the proof are tabs beside the level list: the board
+    // keeps all the height there is.
+    addDockWidget(Qt::LeftDockWidgetArea, findings);
+    tabifyDockWidget(levels, findings);
     // The checker runs once the edits pause, on the set as it would be saved.
     recheck_->setSingleShot(true);
     recheck_->setInterval(150);
@@ -121,12 +103,12 @@ EditorWindow::EditorWindow()
     proofPanel_ = new ProofPanel(action(QStringLiteral("prove")), action(QStringLiteral("cancelProof")),
                                  action(QStringLiteral("saveProof")));
     proofPanel_->setObjectName(QStringLiteral("proofPanel"));
-    auto* proof = new QDockWidget(QStringLiteral("Proof"), this);
+    auto* proof = new QDockWidget(tr("Proof"), this);
     proof->setObjectName(QStringLiteral("proofDock"));
     proof->setWidget(proofPanel_);
     proof->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     tabifyDockWidget(findings, proof);
-    findings->raise();
+    levels->raise();
     prove_->setPanel(proofPanel_);
     prove_->showLevel = [this](int level) { showLevel(level); };
     connect(prove_, &ProveControl::stateChanged, this, &EditorWindow::refreshCommands);
@@ -139,8 +121,8 @@ EditorWindow::EditorWindow()
     levelBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const char* name : {"addLevel", "duplicateLevel", "deleteLevel", "moveUp", "moveDown"})
         levelBar_->addAction(action(QString::fromLatin1(name)));
-    action(QStringLiteral("moveUp"))->setIconText(QStringLiteral("Up"));
-    action(QStringLiteral("moveDown"))->setIconText(QStringLiteral("Down"));
+    action(QStringLiteral("moveUp"))->setIconText(tr("Up"));
+    action(QStringLiteral("moveDown"))->setIconText(tr("Down"));
 
     connect(levelList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) showLevel(row);
@@ -152,6 +134,7 @@ EditorWindow::EditorWindow()
     connect(tools_, &ToolControl::status, this, [this](const QString& text) { statusBar()->showMessage(text, 5000); });
     connect(tools_, &ToolControl::selectionChanged, this, &EditorWindow::refreshCommands);
     connect(tools_, &ToolControl::clipChanged, this, &EditorWindow::refreshCommands);
+    connect(tools_, &ToolControl::toolChanged, this, &EditorWindow::refreshCommands);
     connect(canvas_, &BoardCanvas::hovered, this, &EditorWindow::hover);
     connect(canvas_, &BoardCanvas::zoomAsked, this, [this](int steps) { setZoom(canvas_->zoom() + steps); });
     connect(files_, &FileControl::setReplaced, this, [this] {
@@ -181,21 +164,53 @@ EditorWindow::EditorWindow()
     fitToScreen();
 }
 
+int EditorWindow::fittingZoom() const
+{
+    const QSize room = scroll_->maximumViewportSize();
+    int zoom = BoardCanvas::kMaxZoom;
+    while (zoom > BoardCanvas::kMinZoom && !QRect(QPoint(), room).contains(QRect(QPoint(), canvas_->boardSize(zoom))))
+        --zoom;
+    return zoom;
+}
+
 void EditorWindow::fitToScreen()
 {
-    // The largest zoom up to 3× at which the whole window fits the screen.
-    const QSize room = screen()->availableGeometry().size() * 0.92;
-    const auto dockWidth = [this](const char* name) {
-        return findChild<QDockWidget*>(QString::fromLatin1(name))->sizeHint().width();
-    };
-    const QSize around(dockWidth("levelsDock") + dockWidth("tilesDock") + 60, 230);
-    int zoom = 3;
-    while (zoom > 1 && (canvas_->boardSize(zoom).width() + around.width() > room.width() ||
-                        canvas_->boardSize(zoom).height() + around.height() > room.height()))
+    // The room around the board: measured once the window is laid out,
+    // guessed from what it holds before.
+    QSize around;
+    if (isVisible()) {
+        around = size() - scroll_->maximumViewportSize();
+    } else {
+        const auto dockWidth = [this](const char* name) {
+            return findChild<QDockWidget*>(QString::fromLatin1(name))->sizeHint().width();
+        };
+        const int frame = 2 * scroll_->frameWidth() + 24;
+        around = QSize(dockWidth("levelsDock") + dockWidth("tilesDock") + frame,
+                       menuBar()->sizeHint().height() + findChild<QToolBar*>(QStringLiteral("toolBar"))->sizeHint().height() +
+                           texts_->sizeHint().height() + statusBar()->sizeHint().height() + frame);
+    }
+    const QSize room = screen()->availableGeometry().size() * 0.95;
+    int zoom = BoardCanvas::kMaxZoom;
+    while (zoom > BoardCanvas::kMinZoom && !QRect(QPoint(), room).contains(QRect(QPoint(), canvas_->boardSize(zoom) + around)))
         --zoom;
+    resize((canvas_->boardSize(zoom) + around).boundedTo(room));
     setZoom(zoom);
-    resize(QSize(canvas_->boardSize(zoom).width() + around.width(), canvas_->boardSize(zoom).height() + around.height())
-               .boundedTo(room));
+    fitOnShow_ = size();
+}
+
+void EditorWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Shown at the size it was made for: sized again by what it measures
+    // around the board, unless it was given a size of its own.
+    if (fitOnShow_ && size() == *fitOnShow_) {
+        QTimer::singleShot(0, this, [this] {
+            fitToScreen();
+            fitOnShow_.reset();
+        });
+    } else {
+        fitOnShow_.reset();
+    }
 }
 
 EditorWindow::~EditorWindow()
@@ -210,145 +225,80 @@ EditorWindow::~EditorWindow()
         if (child->isWidgetType()) delete child;
 }
 
-QAction* EditorWindow::addCommand(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys,
-                                  std::function<void()> run)
-{
-    auto* action = menu->addAction(text);
-    actions_.insert(QString::fromLatin1(name), action);
-    // The tool bars show the text without its mnemonic.
-    action->setIconText(QString(text).remove(QLatin1Char('&')).remove(QStringLiteral("...")).remove(QStringLiteral(" Level")));
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(keys);
-    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
-    return action;
-}
-
 void EditorWindow::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    addCommand(file, "new", QStringLiteral("&New"), QKeySequence::New, [this] { files_->newSet(); });
-    addCommand(file, "open", QStringLiteral("&Open..."), QKeySequence::Open, [this] { files_->open(); });
-    recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
-    recentMenu_->setObjectName(QStringLiteral("recentMenu"));
-    connect(recentMenu_, &QMenu::aboutToShow, this, &EditorWindow::fillRecentMenu);
-    file->addSeparator();
-    addCommand(file, "save", QStringLiteral("&Save"), QKeySequence::Save, [this] { files_->save(); });
-    addCommand(file, "saveAs", QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-               [this] { files_->saveAs(); });
-    file->addSeparator();
-    addCommand(file, "quit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
-
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    addCommand(edit, "undo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { stepHistory(false); });
-    addCommand(edit, "redo", QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-               [this] { stepHistory(true); });
-    edit->addSeparator();
-    addCommand(edit, "cut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { tools_->cut(); });
-    addCommand(edit, "copy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { tools_->copy(); });
-    addCommand(edit, "paste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { tools_->paste(); });
-    addCommand(edit, "selectAll", QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] {
-        tools_->setTool(Tool::Select);
-        tools_->selectAll();
-    });
-    addCommand(edit, "selectNone", QStringLiteral("Select &None"), QKeySequence(Qt::Key_Escape),
-               [this] { tools_->clearSelection(); });
-
-    QMenu* level = menuBar()->addMenu(QStringLiteral("&Level"));
-    addCommand(level, "addLevel", QStringLiteral("&Add Level"), QKeySequence(Qt::CTRL | Qt::Key_L),
-               [this] { listLevelEdit(document_.addLevel(this->level() + 1)); });
-    addCommand(level, "duplicateLevel", QStringLiteral("&Duplicate Level"), QKeySequence(Qt::CTRL | Qt::Key_D),
-               [this] { listLevelEdit(document_.duplicateLevel(this->level())); });
-    addCommand(level, "deleteLevel", QStringLiteral("De&lete Level"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-               [this] { listLevelEdit(document_.removeLevel(this->level())); });
-    level->addSeparator();
-    addCommand(level, "moveUp", QStringLiteral("Move &Up"), QKeySequence(Qt::ALT | Qt::Key_Up),
-               [this] { listLevelEdit(document_.moveLevel(this->level(), this->level() - 1)); });
-    addCommand(level, "moveDown", QStringLiteral("Move Do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down),
-               [this] { listLevelEdit(document_.moveLevel(this->level(), this->level() + 1)); });
-    level->addSeparator();
-    addCommand(level, "testPlay", QStringLiteral("&Test-Play"), QKeySequence(Qt::Key_F5), [this] { playLevel(); });
-    addCommand(level, "prove", QStringLiteral("Pro&ve"), QKeySequence(Qt::Key_F6), [this] { proveLevel(); })
-        ->setToolTip(QStringLiteral("Prove (F6): the solver searches for a shortest win of this level"));
-    addCommand(level, "cancelProof", QStringLiteral("&Cancel Proof"), QKeySequence(Qt::SHIFT | Qt::Key_F6),
-               [this] { prove_->cancel(); });
-    addCommand(level, "saveProof", QStringLiteral("Save Pro&of..."), QKeySequence(),
-               [this] { prove_->saveProof(); });
-    level->addSeparator();
-    addCommand(level, "previousLevel", QStringLiteral("&Previous Level"), QKeySequence(Qt::Key_PageUp),
-               [this] { showLevel(std::max(0, this->level() - 1)); });
-    addCommand(level, "nextLevel", QStringLiteral("&Next Level"), QKeySequence(Qt::Key_PageDown),
-               [this] { showLevel(std::min(document_.levelCount() - 1, this->level() + 1)); });
-
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    addCommand(view, "zoomIn", QStringLiteral("Zoom &In"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
-               [this] { setZoom(canvas_->zoom() + 1); })
-        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    addCommand(view, "zoomOut", QStringLiteral("Zoom &Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
-               [this] { setZoom(canvas_->zoom() - 1); });
-    addCommand(view, "actualSize", QStringLiteral("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0),
-               [this] { setZoom(1); });
-    view->addSeparator();
-    QAction* grid = addCommand(view, "grid", QStringLiteral("&Grid"), QKeySequence(Qt::CTRL | Qt::Key_G),
-                               [this] { canvas_->setGrid(!canvas_->grid()); });
-    grid->setCheckable(true);
-    view->addSeparator();
-    auto* layers = new QActionGroup(this);
-    const struct {
-        const char* name;
-        const char* text;
-        LayerView view;
-    } layerViews[] = {
-        {"viewBoth", "&Both Layers", LayerView::Both},
-        {"viewFloor", "&Floor Only", LayerView::FloorOnly},
-        {"viewObjects", "&Objects over Dimmed Floor", LayerView::ObjectsOverDimmedFloor},
-    };
-    int key = Qt::Key_1;
-    for (const auto& entry : layerViews) {
-        QAction* a = addCommand(view, entry.name, QString::fromLatin1(entry.text),
-                                QKeySequence(Qt::CTRL | static_cast<Qt::Key>(key++)),
-                                [this, v = entry.view] { canvas_->setLayerView(v); });
-        a->setCheckable(true);
-        a->setChecked(entry.view == LayerView::Both);
-        layers->addAction(a);
+    commands_ = commandTable();
+    QHash<QString, QMenu*> menus;
+    for (const EditorCommand& command : commands_) {
+        const QString title = QString::fromLatin1(command.menu);
+        QMenu*& menu = menus[title];
+        if (!menu) menu = menuBar()->addMenu(tr(command.menu));
+        if (command.separatorBefore) menu->addSeparator();
+        const QString text = tr(command.text);
+        if (!command.run) {
+            // The one submenu: the recent files, filled as it opens.
+            recentMenu_ = menu->addMenu(text);
+            recentMenu_->setObjectName(QString::fromLatin1(command.name));
+            connect(recentMenu_, &QMenu::aboutToShow, this, &EditorWindow::fillRecentMenu);
+            commandActions_.push_back(recentMenu_->menuAction());
+            continue;
+        }
+        QAction* a = menu->addAction(command.icon, text);
+        a->setObjectName(QString::fromLatin1(command.name));
+        // The tool bars show the text without its mnemonic.
+        a->setIconText(QString(text).remove(QLatin1Char('&')).remove(QStringLiteral("...")).remove(tr(" Level")));
+        a->setShortcuts(command.keys);
+        a->setCheckable(static_cast<bool>(command.checked));
+        const QString keys = command.keys.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(command.keys.front().toString(QKeySequence::NativeText));
+        if (command.tip) a->setToolTip(QString(text).remove(QLatin1Char('&')) + keys + QStringLiteral(": ") + tr(command.tip));
+        actions_.insert(a->objectName(), a);
+        commandActions_.push_back(a);
+        connect(a, &QAction::triggered, this, [this, run = command.run] {
+            run();
+            refreshCommands();
+        });
     }
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    addCommand(help, "about", QStringLiteral("&About"), QKeySequence(), [this] {
-        QMessageBox::about(this, QStringLiteral("About Brimvale Editor"),
-                           QStringLiteral("<b>Brimvale Editor %1</b><p>Makes and changes Brimvale level sets: "
-                                          "paint the tiles, name the levels, play them and prove them.</p>")
-                               .arg(QApplication::applicationVersion()));
-    });
 }
 
 void EditorWindow::buildToolBar()
 {
-    QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+    QToolBar* bar = addToolBar(tr("Tools"));
     bar->setObjectName(QStringLiteral("toolBar"));
-    toolGroup_ = new QActionGroup(this);
-    for (const ToolEntry& entry : kTools) {
-        auto* a = new QAction(toolIcon(entry.tool), QString::fromLatin1(entry.text), this);
-        a->setObjectName(QString::fromLatin1(entry.name));
-        actions_.insert(a->objectName(), a);
-        a->setShortcut(QKeySequence(entry.key));
-        a->setToolTip(QStringLiteral("%1 (%2): %3")
-                          .arg(a->text().remove(QLatin1Char('&')), QKeySequence(entry.key).toString(),
-                               QString::fromLatin1(entry.tip)));
-        a->setCheckable(true);
-        a->setChecked(entry.tool == tools_->tool());
-        toolGroup_->addAction(a);
-        bar->addAction(a);
-        addAction(a);
-        connect(a, &QAction::triggered, this, [this, tool = entry.tool] { tools_->setTool(tool); });
+    for (const char* name : {"brush", "eraser", "bucket", "shapeFill", "select", "selectSame", "picker", "", "undo",
+                             "redo", "", "zoomOut", "zoomIn", "fit", "grid"}) {
+        if (*name) bar->addAction(action(QString::fromLatin1(name)));
+        else bar->addSeparator();
     }
-    connect(tools_, &ToolControl::toolChanged, this, [this](Tool tool) {
-        for (const ToolEntry& entry : kTools)
-            if (entry.tool == tool) action(QString::fromLatin1(entry.name))->setChecked(true);
-    });
-    bar->addSeparator();
-    for (const char* name : {"undo", "redo"}) bar->addAction(action(QString::fromLatin1(name)));
-    bar->addSeparator();
-    for (const char* name : {"zoomOut", "zoomIn", "grid"}) bar->addAction(action(QString::fromLatin1(name)));
+}
+
+void EditorWindow::showShortcuts()
+{
+    // Every command with keys, menu by menu, then what the mouse does.
+    QString rows;
+    const char* menu = nullptr;
+    for (const EditorCommand& command : commands_) {
+        if (command.keys.isEmpty()) continue;
+        if (command.menu != menu) {
+            menu = command.menu;
+            rows += QStringLiteral("<tr><th colspan=2 align=left><br>%1</th></tr>").arg(tr(menu).remove(QLatin1Char('&')));
+        }
+        QStringList keys;
+        for (const QKeySequence& k : command.keys) keys << k.toString(QKeySequence::NativeText).toHtmlEscaped();
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                    .arg(keys.join(QStringLiteral(", ")), tr(command.text).remove(QLatin1Char('&')).toHtmlEscaped());
+    }
+    rows += QStringLiteral("<tr><th colspan=2 align=left><br>%1</th></tr>").arg(tr("Mouse"));
+    const QString mouse[][2] = {
+        {tr("Right-click"), tr("Pick the tile under the mouse")},
+        {tr("Right-drag"), tr("Capture the cells as the brush's stamp")},
+        {tr("Shift+click"), tr("A straight line from the last cell painted")},
+        {tr("Ctrl+wheel"), tr("Zoom")},
+    };
+    for (const auto& [what, does] : mouse) rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(what, does);
+    QMessageBox box(QMessageBox::NoIcon, tr("Keyboard Shortcuts"), QStringLiteral("<table cellspacing=4>%1</table>").arg(rows),
+                    QMessageBox::Close, this);
+    box.setObjectName(QStringLiteral("shortcutsBox"));
+    box.exec();
 }
 
 QAction* EditorWindow::action(const QString& name) const
@@ -377,7 +327,7 @@ void EditorWindow::showLevel(int level)
 void EditorWindow::listLevelEdit(const LevelEdit& edit)
 {
     if (!edit.done()) {
-        QMessageBox::information(this, QStringLiteral("Levels"), QString::fromStdString(edit.refused));
+        QMessageBox::information(this, tr("Levels"), QString::fromStdString(edit.refused));
         return;
     }
     if (edit.show >= 0) showLevel(edit.show);
@@ -395,10 +345,17 @@ void EditorWindow::checkSet()
     // make of it, leftovers and all); once edited, as it would be saved.
     const std::string fileName = files_->fileName().toStdString();
     if (!document_.isModified() && !files_->readBytes().empty()) {
-        findings_->showCheck(checkLevelSet(files_->readBytes(), fileName));
+        showCheck(checkLevelSet(files_->readBytes(), fileName));
         return;
     }
-    findings_->showCheck(checkLevelSet(writeLevelSet(document_.contents()).bytes, fileName));
+    showCheck(checkLevelSet(writeLevelSet(document_.contents()).bytes, fileName));
+}
+
+void EditorWindow::showCheck(const LevelSetCheck& check)
+{
+    findings_->showCheck(check);
+    auto* dock = findChild<QDockWidget*>(QStringLiteral("findingsDock"));
+    dock->setWindowTitle(check.findings.empty() ? tr("Findings") : tr("Findings (%1)").arg(check.findings.size()));
 }
 
 void EditorWindow::showFinding(const Finding& finding)
@@ -418,8 +375,10 @@ void EditorWindow::playLevel()
         QMessageBox::warning(this, QStringLiteral("Test-Play"), why);
         return;
     }
-    statusBar()->showMessage(
-        QStringLiteral("Level %1 opened in the game, with the edits not yet saved.").arg(level() + 1), 5000);
+    statusBar()->showMessage(document_.isModified()
+                                 ? tr("Level %1 opened in the game, with the edits not yet saved.").arg(level() + 1)
+                                 : tr("Level %1 opened in the game.").arg(level() + 1),
+                             5000);
 }
 
 void EditorWindow::proveLevel()
@@ -476,19 +435,12 @@ void EditorWindow::refreshTitle()
 
 void EditorWindow::refreshCommands()
 {
-    action(QStringLiteral("undo"))->setEnabled(document_.canUndo());
-    action(QStringLiteral("redo"))->setEnabled(document_.canRedo());
-    const bool selected = tools_->selection().has_value();
-    action(QStringLiteral("cut"))->setEnabled(selected);
-    action(QStringLiteral("copy"))->setEnabled(selected);
-    action(QStringLiteral("paste"))->setEnabled(tools_->hasClip());
-    action(QStringLiteral("zoomIn"))->setEnabled(canvas_->zoom() < BoardCanvas::kMaxZoom);
-    action(QStringLiteral("zoomOut"))->setEnabled(canvas_->zoom() > BoardCanvas::kMinZoom);
-    action(QStringLiteral("moveUp"))->setEnabled(level() > 0);
-    action(QStringLiteral("moveDown"))->setEnabled(level() < document_.levelCount() - 1);
-    action(QStringLiteral("deleteLevel"))->setEnabled(document_.levelCount() > 1);
-    action(QStringLiteral("cancelProof"))->setEnabled(prove_->running());
-    action(QStringLiteral("saveProof"))->setEnabled(prove_->hasRoute());
+    for (std::size_t k = 0; k < commands_.size(); ++k) {
+        const EditorCommand& command = commands_[k];
+        QAction* a = commandActions_[k];
+        a->setEnabled(!command.enabled || command.enabled());
+        if (command.checked) a->setChecked(command.checked());
+    }
 }
 
 void EditorWindow::fillRecentMenu()

@@ -3,10 +3,13 @@
 // tools in a tool bar and every command in the menus.
 #pragma once
 
+#include <optional>
+
 #include <QHash>
 #include <QMainWindow>
 
 #include "checker/level_set_check.h"
+#include "editor/qt/editor_command.h"
 #include "editor/level_set_document.h"
 #include "editor/qt/scratch_copies.h"
 
@@ -18,7 +21,6 @@ class LevelList;
 class LevelTexts;
 class ProofPanel;
 class ProveControl;
-class QActionGroup;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -58,17 +60,22 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Every command, in menu order (editor_commands.cpp).
+    std::vector<EditorCommand> commandTable();
     void buildMenus();
-    QAction* addCommand(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys,
-                        std::function<void()> run);
     void buildToolBar();
+    void showShortcuts();
+    // The largest zoom at which the whole board fits the room the board has.
+    int fittingZoom() const;
     void listLevelEdit(const LevelEdit& edit);
     void stepHistory(bool forward);
     void playLevel();
     void proveLevel();
     void checkSet();
+    void showCheck(const LevelSetCheck& check);
     void showFinding(const Finding& finding);
     void setZoom(int zoom);
     void fitToScreen();
@@ -95,9 +102,12 @@ private:
     QScrollArea* scroll_;
     StatusLine* hover_;
     QLabel* zoomLabel_;
-    // Every command by its name: looked up on every edit, never searched for.
+    std::vector<EditorCommand> commands_;
+    // Each command's action, in the table's order, and by its name.
+    std::vector<QAction*> commandActions_;
     QHash<QString, QAction*> actions_;
     QMenu* recentMenu_ = nullptr;
-    QActionGroup* toolGroup_ = nullptr;
     int hoverCell_ = -1;
+    // The size the window was made for, until it is first shown.
+    std::optional<QSize> fitOnShow_;
 };

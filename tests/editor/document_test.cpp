@@ -63,15 +63,15 @@ TEST(Document, EveryKindOfStepUndoesAndRedoes)
          }, 2},
         {"a flood fill", [](LevelSetDocument& d) {
              std::vector<CellPut> puts;
-             for (int cell : floodArea(d.level(0), Layer::Floor, 0)) puts.push_back({Layer::Floor, cell, "69"});
+             for (int cell : floodByLooks(d.level(0), LayerView::FloorOnly, 0)) puts.push_back({Layer::Floor, cell, "69"});
              EXPECT_TRUE(d.putCells(0, puts));
          }, 0},
         {"a paste from another level", [](LevelSetDocument& d) {
              StoredLevel from = newLevel("x");
              codesOf(from, Layer::Object)[0] = "31";
-             EXPECT_TRUE(d.putCells(2, pastePuts(copyCells(from, CellRect::spanning(0, 32)), 100)));
+             EXPECT_TRUE(d.putCells(2, stampPuts(copyCells(from, CellRect::spanning(0, 32)), 100 / kSide, 100 % kSide)));
          }, 2},
-        {"a cut", [](LevelSetDocument& d) { EXPECT_TRUE(d.putCells(1, clearPuts(CellRect::spanning(90, 137)))); }, 1},
+        {"a cut", [](LevelSetDocument& d) { EXPECT_TRUE(d.putCells(1, clearPuts(rectangleCells(CellRect::spanning(90, 137))))); }, 1},
         {"a level added", [](LevelSetDocument& d) { EXPECT_TRUE(d.addLevel(1).done()); }, 1},
         {"a level duplicated", [](LevelSetDocument& d) { EXPECT_TRUE(d.duplicateLevel(2).done()); }, 3},
         {"a level deleted", [](LevelSetDocument& d) { EXPECT_TRUE(d.removeLevel(0).done()); }, 0},

@@ -278,16 +278,16 @@ void EditorWindowTest::toolsPaintOnTheTilesLayer()
     QCOMPARE(codeAt(w, 0, Layer::Object, 30), Code("00"));
     QCOMPARE(codeAt(w, 0, Layer::Floor, 30), Code("44"));
 
-    // Rectangle: corner to corner, one step.
-    QTest::keyClick(&w, Qt::Key_R);
-    QCOMPARE(w.tools().tool(), Tool::Rectangle);
+    // Shape fill: corner to corner, one step.
+    QTest::keyClick(&w, Qt::Key_P);
+    QCOMPARE(w.tools().tool(), Tool::ShapeFill);
     choose(w, "69");
     drag(w, {16 + 2 * 15, 16, 18});
     for (int row = 1; row <= 3; ++row)
         for (int col = 1; col <= 3; ++col) QCOMPARE(codeAt(w, 0, Layer::Floor, row * 15 + col), Code("69"));
     QCOMPARE(codeAt(w, 0, Layer::Floor, 4 * 15 + 1), Code("21"));
 
-    // Fill: the grass area around, not the mines nor the ice, one step.
+    // Bucket: the grass area around, not the mines nor the ice, one step.
     QTest::keyClick(&w, Qt::Key_F);
     choose(w, "43");
     drag(w, {224});
@@ -312,16 +312,17 @@ void EditorWindowTest::pickerTakesTheTileAndPaletteReturnsToThePencil()
     QCOMPARE(w.tools().tile(), Code("21"));
     QCOMPARE(codeAt(w, 0, Layer::Object, 0), Code("00"));  // nothing painted
 
-    // The picker tool picks, then paints with the pencil.
+    // The picker tool picks, then paints with the brush.
     QTest::keyClick(&w, Qt::Key_I);
     drag(w, {kNewLevelExit});
     QCOMPARE(w.tools().tile(), Code("17"));
-    QCOMPARE(w.tools().tool(), Tool::Pencil);
+    QCOMPARE(w.tools().tool(), Tool::Brush);
 
-    // Choosing in the palette while the picker or the selection is active
-    // switches to the pencil; with the other tools it does not.
-    const std::pair<Qt::Key, Tool> cases[] = {
-        {Qt::Key_I, Tool::Pencil}, {Qt::Key_S, Tool::Pencil}, {Qt::Key_R, Tool::Rectangle}, {Qt::Key_F, Tool::Fill}};
+    // Choosing in the palette while a tool that does not paint is active
+    // switches to the brush; the fills keep their tool.
+    const std::pair<Qt::Key, Tool> cases[] = {{Qt::Key_I, Tool::Brush}, {Qt::Key_S, Tool::Brush},
+                                              {Qt::Key_R, Tool::Brush}, {Qt::Key_E, Tool::Brush},
+                                              {Qt::Key_P, Tool::ShapeFill}, {Qt::Key_F, Tool::Bucket}};
     for (const auto& [key, after] : cases) {
         QTest::keyClick(&w, key);
         choose(w, "31");
@@ -337,15 +338,18 @@ void EditorWindowTest::copyAndPasteBetweenLevels()
     drag(w, {0, 1});
     choose(w, "44");
     drag(w, {15});
-    QTest::keyClick(&w, Qt::Key_S);
+    QTest::keyClick(&w, Qt::Key_R);
     drag(w, {0, 16});
     QTest::keyClick(&w, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(codeAt(w, 0, Layer::Object, 0), Code("00"));
     QCOMPARE(codeAt(w, 0, Layer::Floor, 15), Code("21"));
 
+    // Paste makes the cells the brush's stamp; a click puts them there.
     w.showLevel(1);
-    drag(w, {100});  // the selection tool: the paste goes to its corner
     QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.tools().tool(), Tool::Brush);
+    QCOMPARE(codeAt(w, 1, Layer::Object, 0), Code("00"));
+    drag(w, {100});
     QCOMPARE(codeAt(w, 1, Layer::Object, 100), Code("31"));
     QCOMPARE(codeAt(w, 1, Layer::Object, 101), Code("31"));
     QCOMPARE(codeAt(w, 1, Layer::Floor, 115), Code("44"));
@@ -933,8 +937,8 @@ void EditorWindowTest::findingsFollowTheEditsAndLeadToTheirCell()
         if (list->topLevelItem(i)->text(3).contains(QStringLiteral("7x"))) list->setCurrentItem(list->topLevelItem(i));
     QCOMPARE(w.level(), 1);
     QVERIFY(w.tools().selection().has_value());
-    QCOMPARE(w.tools().selection()->top, 4);
-    QCOMPARE(w.tools().selection()->left, 6);
+    QCOMPARE(w.tools().selection()->bounds().top, 4);
+    QCOMPARE(w.tools().selection()->bounds().left, 6);
 
     // Mending the cell takes its finding away once the edits pause.
     choose(w, "00");
