@@ -1,6 +1,6 @@
 // The level editor's speed: opening a set of 100 levels, switching between
-// its levels, and a pencil stroke across the whole board at 4x, in the real
-// window on the offscreen platform.
+// its levels, a brush stroke across the whole board and a turn of the whole
+// board selected, at 4x, in the real window on the offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -148,5 +148,35 @@ void BM_EditorStrokeAcrossBoard(benchmark::State& state)
     state.counters["painted_cells"] = benchmark::Counter(static_cast<double>(painted), perStroke);
 }
 BENCHMARK(BM_EditorStrokeAcrossBoard)->Unit(benchmark::kMillisecond);
+
+[[gnu::noinline]] void rotateOnce(EditorWindow& window)
+{
+    window.tools().turn(Turn::Clockwise);
+    window.canvas().repaint();
+}
+
+// The whole board selected on a level of the game's own set at 4x, turned a
+// quarter and repainted: every cell changes but the ones the turn maps onto
+// themselves.
+void BM_EditorRotateWholeSelection(benchmark::State& state)
+{
+    EditorWindow window;
+    window.show();
+    if (!window.files().openPath(hundredLevelSet())) std::abort();
+    window.showLevel(21);
+    window.canvas().setZoom(4);
+    window.resize(window.canvas().size() + QSize(700, 400));
+    QApplication::processEvents();
+    window.tools().selectAll();
+    for (auto _ : state) {
+        rotateOnce(window);
+        state.PauseTiming();
+        window.document().undo();
+        window.tools().selectAll();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditorRotateWholeSelection)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -203,14 +203,10 @@ void EditorWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     // Shown at the size it was made for: sized again by what it measures
     // around the board, unless it was given a size of its own.
-    if (fitOnShow_ && size() == *fitOnShow_) {
-        QTimer::singleShot(0, this, [this] {
-            fitToScreen();
-            fitOnShow_.reset();
-        });
-    } else {
+    QTimer::singleShot(0, this, [this] {
+        if (fitOnShow_ && size() == *fitOnShow_) fitToScreen();
         fitOnShow_.reset();
-    }
+    });
 }
 
 EditorWindow::~EditorWindow()

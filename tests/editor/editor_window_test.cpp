@@ -3,6 +3,7 @@
 // questions before losing work, and what a failed open or save says.
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,6 +220,11 @@ private slots:
     void ctrlWheelZooms();
     void recentFilesListTheLastOpenedFirst();
     void findingsFollowTheEditsAndLeadToTheirCell();
+    void keysOfTheCommonTileMapEditors();
+    void rightDragCapturesAStampThatTurnsAndPaints();
+    void selectionsTurnClearAndFillInPlace();
+    void keyboardShortcutsListEveryCommandKey();
+    void theWholeBoardIsInViewAndFitFindsTheZoom();
 };
 
 void EditorWindowTest::openPaintUndoSaveReopen()
@@ -947,6 +953,175 @@ void EditorWindowTest::findingsFollowTheEditsAndLeadToTheirCell()
     QCOMPARE(list->topLevelItemCount(), before - 1);
     run(w, "undo");
     QVERIFY(waitUntil([&] { return list->topLevelItemCount() == before; }));
+}
+
+void EditorWindowTest::keysOfTheCommonTileMapEditors()
+{
+    EditorWindow w;
+    showActive(w);
+    const std::pair<Qt::Key, Tool> keys[] = {{Qt::Key_E, Tool::Eraser},   {Qt::Key_F, Tool::Bucket},
+                                             {Qt::Key_P, Tool::ShapeFill}, {Qt::Key_R, Tool::Select},
+                                             {Qt::Key_S, Tool::SelectSame}, {Qt::Key_I, Tool::Picker},
+                                             {Qt::Key_B, Tool::Brush}};
+    for (const auto& [key, tool] : keys) {
+        QTest::keyClick(&w, key);
+        QCOMPARE(w.tools().tool(), tool);
+        // The tool bar's button follows the key.
+        const char* names[] = {"brush", "eraser", "bucket", "shapeFill", "select", "selectSame", "picker"};
+        QVERIFY(w.action(QString::fromLatin1(names[static_cast<int>(tool)]))->isChecked());
+    }
+
+    // Shift+click: a straight line from where the last stroke ended.
+    choose(w, "11");
+    drag(w, {2 * kSide + 1});
+    const QPoint end = centreOf(w, 2 * kSide + 6);
+    QTest::mouseClick(&w.canvas(), Qt::LeftButton, Qt::ShiftModifier, end);
+    for (int col = 1; col <= 6; ++col) QCOMPARE(codeAt(w, 0, Layer::Object, 2 * kSide + col), Code("11"));
+    QCOMPARE(codeAt(w, 0, Layer::Object, 2 * kSide + 7), Code("00"));
+    // The eraser takes objects, and the floor back to grass with the floor alone.
+    choose(w, "44");
+    drag(w, {2 * kSide + 2});
+    QTest::keyClick(&w, Qt::Key_E);
+    drag(w, {2 * kSide + 1, 2 * kSide + 2});
+    QCOMPARE(codeAt(w, 0, Layer::Object, 2 * kSide + 1), Code("00"));
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 2 * kSide + 2), Code("44"));
+    run(w, "viewFloor");
+    drag(w, {2 * kSide + 2});
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 2 * kSide + 2), Code("21"));
+    run(w, "viewBoth");
+
+    // Ctrl+Y redoes as Ctrl+Shift+Z does.
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 2 * kSide + 2), Code("44"));
+    QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 2 * kSide + 2), Code("21"));
+
+    // Delete empties the selection, one step; Select Same picks by looks.
+    QTest::keyClick(&w, Qt::Key_S);
+    drag(w, {2 * kSide + 4});
+    QCOMPARE(w.tools().selection()->list().size(), std::size_t{4});  // the walls of columns 3..6
+    QTest::keyClick(&w, Qt::Key_Delete);
+    for (int col = 3; col <= 6; ++col) QCOMPARE(codeAt(w, 0, Layer::Object, 2 * kSide + col), Code("00"));
+    run(w, "undo");
+    QCOMPARE(codeAt(w, 0, Layer::Object, 2 * kSide + 6), Code("11"));
+}
+
+void EditorWindowTest::rightDragCapturesAStampThatTurnsAndPaints()
+{
+    EditorWindow w;
+    showActive(w);
+    // A cannon facing right beside a crate, captured by a right-drag.
+    choose(w, "01");
+    drag(w, {3 * kSide + 3});
+    choose(w, "31");
+    drag(w, {3 * kSide + 4});
+    QTest::keyClick(&w, Qt::Key_R);
+    drag(w, {3 * kSide + 3, 3 * kSide + 4}, Qt::RightButton);
+    QCOMPARE(w.tools().tool(), Tool::Brush);
+    QCOMPARE(w.tools().stamp().width, 2);
+    QCOMPARE(w.tools().stamp().height, 1);
+    // Shown under the mouse where it would go, and nothing painted yet.
+    mouse(&w.canvas(), QEvent::MouseMove, centreOf(w, 10 * kSide + 5), Qt::NoButton, Qt::NoButton);
+    const QImage shown = w.canvas().grab().toImage();
+    mouse(&w.canvas(), QEvent::MouseMove, centreOf(w, 0), Qt::NoButton, Qt::NoButton);
+    QVERIFY(w.canvas().grab().toImage() != shown);
+    QCOMPARE(codeAt(w, 0, Layer::Object, 10 * kSide + 5), Code("00"));
+
+    // Z turns it upright, the cannon now facing down; a click stamps it with
+    // the mouse on its top cell.
+    QTest::keyClick(&w, Qt::Key_Z);
+    QCOMPARE(w.tools().stamp().width, 1);
+    drag(w, {10 * kSide + 5});
+    QCOMPARE(codeAt(w, 0, Layer::Object, 10 * kSide + 5), Code("04"));
+    QCOMPARE(codeAt(w, 0, Layer::Object, 11 * kSide + 5), Code("31"));
+    // X on a single tile turns the palette's tile too.
+    choose(w, "59");
+    QTest::keyClick(&w, Qt::Key_X);
+    QCOMPARE(w.tools().tile(), Code("58"));
+    // A right-click on one cell picks its tile, as before.
+    drag(w, {3 * kSide + 4}, Qt::RightButton);
+    QCOMPARE(w.tools().tile(), Code("31"));
+}
+
+void EditorWindowTest::selectionsTurnClearAndFillInPlace()
+{
+    EditorWindow w;
+    showActive(w);
+    // A room: walls round rows 2..6, columns 2..6; the floor under the walls
+    // is grass too.
+    QTest::keyClick(&w, Qt::Key_P);
+    choose(w, "11");
+    drag(w, {2 * kSide + 2, 6 * kSide + 6});
+    choose(w, "00");
+    drag(w, {3 * kSide + 3, 5 * kSide + 5});
+    // The bucket fills what looks like the room's grass: inside the walls only.
+    QTest::keyClick(&w, Qt::Key_F);
+    choose(w, "44");
+    drag(w, {4 * kSide + 4});
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 4 * kSide + 4), Code("44"));
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 2 * kSide + 2), Code("21"));  // under a wall
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 0), Code("21"));               // outside
+    // ... and inside the selection when there is one.
+    run(w, "undo");
+    QTest::keyClick(&w, Qt::Key_R);
+    drag(w, {3 * kSide + 3, 3 * kSide + 5});
+    QTest::keyClick(&w, Qt::Key_F);
+    drag(w, {3 * kSide + 4});
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 3 * kSide + 5), Code("44"));
+    QCOMPARE(codeAt(w, 0, Layer::Floor, 4 * kSide + 4), Code("21"));
+
+    // A selection of a row with a cannon turns upright about its middle, in
+    // one step.
+    run(w, "selectNone");
+    QTest::keyClick(&w, Qt::Key_B);
+    choose(w, "01");
+    drag(w, {9 * kSide + 4});
+    QTest::keyClick(&w, Qt::Key_R);
+    drag(w, {9 * kSide + 4, 9 * kSide + 6});
+    QTest::keyClick(&w, Qt::Key_Z);
+    QCOMPARE(codeAt(w, 0, Layer::Object, 8 * kSide + 5), Code("04"));
+    QCOMPARE(codeAt(w, 0, Layer::Object, 9 * kSide + 4), Code("00"));
+    QCOMPARE(w.tools().selection()->bounds().top, 8);
+    QCOMPARE(w.tools().selection()->bounds().height(), 3);
+    run(w, "undo");
+    QCOMPARE(codeAt(w, 0, Layer::Object, 9 * kSide + 4), Code("01"));
+}
+
+void EditorWindowTest::keyboardShortcutsListEveryCommandKey()
+{
+    EditorWindow w;
+    showActive(w);
+    QString text;
+    answerNextBox([&text](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        QVERIFY(message);
+        text = message->text();
+        message->button(QMessageBox::Close)->click();
+    });
+    run(w, "keyboardShortcuts");
+    for (QAction* a : w.findChildren<QAction*>()) {
+        if (a->shortcut().isEmpty() || a->objectName().isEmpty()) continue;
+        QVERIFY2(text.contains(a->shortcut().toString(QKeySequence::NativeText).toHtmlEscaped()), qPrintable(a->objectName()));
+    }
+    for (const char* words : {"Stamp Brush", "Right-drag", "Shift+click", "Ctrl+Y"})
+        QVERIFY2(text.contains(QLatin1String(words)), words);
+}
+
+void EditorWindowTest::theWholeBoardIsInViewAndFitFindsTheZoom()
+{
+    // The window as it first opens: the whole board, at the largest zoom
+    // that leaves it whole.
+    EditorWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(waitUntil([&] { return w.canvas().visibleRegion().boundingRect() == w.canvas().rect(); }));
+    const int opened = w.canvas().zoom();
+    run(w, "zoomIn");
+    QVERIFY(w.canvas().visibleRegion().boundingRect() != w.canvas().rect());
+    run(w, "fit");
+    QCOMPARE(w.canvas().zoom(), opened);
+    // The findings wait in a tab beside the level list, taking no room.
+    QVERIFY(w.findChild<QDockWidget*>(QStringLiteral("findingsDock"))->visibleRegion().isEmpty());
 }
 
 QTEST_MAIN(EditorWindowTest)
