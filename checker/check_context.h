@@ -21,6 +21,7 @@ public:
     const LevelSetRead& read() const { return read_; }
     const LevelSetSource& source() const { return source_; }
     int lineOf(std::size_t offset) const { return lines_.lineAt(offset); }
+    TextPosition positionOf(std::size_t offset) const { return lines_.at(offset); }
     std::string_view value(std::size_t item) const
     {
         const ItemPlace& p = source_.places[item];

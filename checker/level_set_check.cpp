@@ -6,6 +6,7 @@
 
 #include "checker/check_context.h"
 #include "checker/level_checks.h"
+#include "checker/lost_quote.h"
 #include "levels/level_data.h"
 
 std::optional<std::size_t> CheckContext::levelItemAt(std::size_t offset) const
@@ -157,8 +158,10 @@ LevelSetCheck checkLevelSet(std::string_view bytes, const std::string& path)
         reportRefusal(cx, read);
     } else {
         result.levels = read.numlevels;
-        checkRecordCount(cx);
+        const std::size_t levelFindings = out.size();
         checkLevels(cx, path);
+        foldLostQuote(cx, out, levelFindings);
+        checkRecordCount(cx);
     }
     std::stable_sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) {
         return a.line != b.line ? a.line < b.line : a.lineColumn < b.lineColumn;

@@ -48,6 +48,12 @@ std::string withRow(std::string record, int line, const std::string& row)
     return record;
 }
 
+// `record` with its first `from` written as `to`.
+std::string lostQuote(std::string record, const std::string& from, const std::string& to)
+{
+    return record.replace(record.find(from), from.size(), to);
+}
+
 std::string repeat(const std::string& s, int times)
 {
     std::string out;
@@ -103,6 +109,16 @@ std::vector<CheckCase> cases()
         {"the game's own set named without its folder", goodWith("End", {{28, "00"}}, {{28, "45"}}), {},
          "Brimvale.txt"},
         {"an unclosed quote", level + "\"never closed,\r\nstill open", {{E, 0, {}, -1, -1, 32, 1, "never closed"}}},
+        {"a message's closing quote lost, three levels",
+         lostQuote(level, "\"Read me\",", "\"Read me,") + good("Two").record() + good("Three").record(),
+         {{E, 0, {}, -1, -1, 1, 1, "closed only by the one at line 1, column 10, which opens the next item"},
+          {E, 0, {}, -1, -1, 63, 12, "31 items left over after level 2"}}},
+        {"a name's closing quote lost, three levels",
+         lostQuote(level, "\"Good\"", "\"Good") + good("Two").record() + good("Three").record(),
+         {{E, 0, {}, -1, -1, 1, 11, "closed only by the one at line 32, column 1, past the end of its line"},
+          {E, 0, {}, -1, -1, 93, 1, "1 item left over after level 2"}}},
+        {"a message over two lines", lostQuote(level, "\"Read me\"", "\"Read\r\nme\""),
+         {{W, 0, {}, -1, -1, 1, 1, "runs over the end of its line to the double quote at line 2, column 3"}}},
         {"no whole level", "\"Read me\",\"Half\"\r\n2121\r\n",
          {{E, 0, {}, -1, -1, 0, 0, "3 items and no whole level"}}},
         {"items left over", level + "\"more\",\"x\"\r\n",

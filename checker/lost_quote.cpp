@@ -1,0 +1,53 @@
+#include "checker/lost_quote.h"
+
+#include <algorithm>
+#include <string_view>
+
+void foldLostQuote(CheckContext& cx, std::vector<Finding>& out, std::size_t from)
+{
+    const std::string_view text = cx.source().text;
+    const auto& places = cx.source().places;
+    // The first quoted value holding a line end, or one whose closing quote
+    // is followed on its line by a quote of its own.
+    const ItemPlace* lost = nullptr;
+    bool overLineEnd = false;
+    for (const ItemPlace& p : places) {
+        if (!p.quoted) continue;
+        overLineEnd = text.substr(p.start, p.size).find_first_of("\r\n") != std::string_view::npos;
+        const std::string_view skipped = text.substr(std::min(text.size(), p.start + p.size + 1), p.skipped);
+        if (overLineEnd || skipped.find('"') != std::string_view::npos) {
+            lost = &p;
+            break;
+        }
+    }
+    if (!lost) return;
+    const TextPosition opening = cx.positionOf(lost->start - 1), closing = cx.positionOf(lost->start + lost->size);
+
+    // What lies after the opening quote follows from it: counted, not listed.
+    int counts[3] = {0, 0, 0};
+    const auto folded = std::stable_partition(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), [&](const Finding& f) {
+        return f.line < opening.line || (f.line == opening.line && f.lineColumn <= opening.column);
+    });
+    for (auto k = folded; k != out.end(); ++k) ++counts[static_cast<int>(k->severity)];
+    out.erase(folded, out.end());
+
+    const std::string where = "line " + std::to_string(closing.line) + ", column " + std::to_string(closing.column);
+    std::string says;
+    Severity severity = Severity::Error;
+    if (counts[0] + counts[1] + counts[2] == 0) {
+        // Nothing went wrong after it: a text meant to hold a line end.
+        if (!overLineEnd) return;
+        severity = Severity::Warning;
+        says = "this quoted text runs over the end of its line to the double quote at " + where +
+               ": the game keeps the line end in it";
+    } else {
+        says = "this double quote is closed only by the one at " + where +
+               (overLineEnd ? ", past the end of its line" : ", which opens the next item") +
+               ": its closing quote is most likely lost, and every item after it has moved (" +
+               counted(counts[0], "error", "errors") + ", " + counted(counts[1], "warning", "warnings") + " and " +
+               counted(counts[2], "note", "notes") + " after it follow from it)";
+    }
+    // Placed in the file alone: the items after it, the level's name among
+    // them, are not what their author wrote.
+    cx.add(severity, std::move(says), lost->start - 1);
+}
