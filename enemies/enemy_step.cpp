@@ -21,6 +21,7 @@ bool enemymove(GameState& g, int i, int plus, Code obj)
             return true;
         }
         // The blast centres on the enemy's own cell; the mine stays.
+        g.cue(Cue::Explosion);
         delete_(g, i);
         expl(g, i % kSide, i / kSide);
         return false;
@@ -29,6 +30,7 @@ bool enemymove(GameState& g, int i, int plus, Code obj)
     if (b.lv1[d] == tile::Character) {
         delete_(g, d);
     } else if (b.lv1[d] == tile::ShieldedCharacter) {
+        g.cue(Cue::ShieldLost);
         g.setObject(d, tile::Character);
         delete_(g, i);
     }

@@ -16,6 +16,7 @@ void traptest(GameState& g, int i, int j)
     const bool trapfree = (j < kSide - 1 && ctrap(g, c, +1)) || (j > 0 && ctrap(g, c, -1)) ||
                           (i > 0 && ctrap(g, c, -kSide)) || (i < kSide - 1 && ctrap(g, c, +kSide));
     if (trapfree) return;
+    g.cue(Cue::Explosion);
     g.setObject(c, tile::Explosion);
     expl(g, j, i);
 }

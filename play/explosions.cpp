@@ -3,6 +3,24 @@
 #include "play/board_ops.h"
 #include "play/game_state.h"
 
+namespace {
+
+// Cannon targets, and solids stored on both layers, withstand a blast.
+bool withstands(const Board& b, int t)
+{
+    return b.lv1[t] == b.lv0[t] || b.lv1[t] == tile::CannonTarget;
+}
+
+}  // namespace
+
+bool blastReaches(const GameState& g, int x, int y)
+{
+    const int c = kSide * y + x;
+    const Board& b = g.board();
+    return (x < 14 && !withstands(b, c + 1)) || (x > 0 && !withstands(b, c - 1)) ||
+           (y > 0 && !withstands(b, c - kSide)) || (y < 14 && !withstands(b, c + kSide));
+}
+
 void expl(GameState& g, int x, int y)
 {
     const int c = kSide * y + x;
@@ -18,8 +36,7 @@ void expl2(GameState& g, int i, int plus)
 {
     const int t = i + plus;
     const Code object = g.board().lv1[t];
-    // Cannon targets, and solids stored on both layers, withstand a blast.
-    if (object == g.board().lv0[t] || object == tile::CannonTarget) return;
+    if (withstands(g.board(), t)) return;
     // The character is not silently replaced: it dies like any other death.
     if (isCharacterOrStart(object)) {
         delete_(g, t);

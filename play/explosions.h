@@ -6,6 +6,9 @@ struct GameState;
 
 // Explosion around column x, row y; the centre cell itself is left alone.
 void expl(GameState& g, int x, int y);
+// Whether that explosion would change any cell: false when every neighbour
+// on the board withstands it.
+bool blastReaches(const GameState& g, int x, int y);
 
 // The explosion of the one cell i + plus (i the centre, plus +-1 or +-15).
 void expl2(GameState& g, int i, int plus);

@@ -135,6 +135,7 @@ public:
     void setCaption(const std::string& text);
     void setTimer(Timer t, bool running);
     void window(Window w, WindowAction a) { view.window(w, a); }
+    void cue(Cue c) { view.soundCue(c); }
     double rnd() { return random.draw(); }
 
     // The game ends at once: throws GameEnded.

@@ -61,6 +61,7 @@ void exitGame(GameState& g)
 
 void death(GameState& g)
 {
+    g.cue(Cue::Death);
     g.message("Brimvale!", "Excuse me, but I believe you're dead...", true);
     g.dead = true;
     g.curlevel = g.curlevel - 1;
@@ -69,6 +70,7 @@ void death(GameState& g)
 
 void winner(GameState& g)
 {
+    g.cue(Cue::Win);
     if (g.curlevel < g.numlevels) {
         g.message("Brimvale!", "You beat the level! Cool!", false);
         reload(g);
@@ -82,6 +84,7 @@ void winner(GameState& g)
 void finalabout(GameState& g)
 {
     if (!isOwnLevelSet(g.levelfile)) return;
+    g.cue(Cue::Win);
     g.message("Finished!", "You have finished Brimvale! Wow!", true);
     if (g.windows.holdSwitchOn) g.setTimer(Timer::HoldSwitch, false);
     if (g.windows.enemyCounterOn) g.setTimer(Timer::EnemyCounter, false);

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "play/sound_cue.h"
+
 // The keys the game acts on, with the codes the platform layer delivers them
 // as; the view turns its own key events into these before they reach the game.
 enum KeyCode : int {
@@ -70,4 +72,32 @@ public:
 
     // The game ends at once: every window closes, nothing more happens.
     virtual void endGame() = 0;
+
+    // Something happened that the player may want to hear. The rules give a
+    // cue where the thing happens, in the order things happen within the
+    // event, and only when it changed something:
+    // - Floor: the character landed on a special floor of another kind than
+    //   the floor it left: ice, an arrow, sticky, falling or anti-enemy
+    //   floor, a hold switch, a mine or an enemy mine (not once for every
+    //   cell of a slide);
+    // - Push: a crate moves; Key, Gun, Bomb, Shield: the character picks one
+    //   up; Door: a keydoor opens; ShieldLost: a hazard, an enemy or a
+    //   cannonball used the shield up;
+    // - LasersOff: a switch or a hold switch took at least one laser away;
+    //   LasersBack: at least one hold laser came back where it was not;
+    // - Shot: the player's gun put at least one cannonball down; Cannon: a
+    //   cannon fired at something it changes; Target: a cannonball destroyed
+    //   a cannon target; Explosion: a bomb, a trapped random bomb or a mine
+    //   went off and reached something;
+    // - Rock: a rock that rolled this tick has come to rest against
+    //   something or the edge; Swallow: a hole took an object next to it, or
+    //   a falling floor the object on it;
+    // - Pipe: the character came out of a pipe (after the cues of its
+    //   landing); Message: the level message is about to open;
+    // - Death: before the death message; Win: before the message of a won
+    //   level, of the last level or of the credits token.
+    // The view must return at once, never waiting on the sound, and must not
+    // call back into the game: a cue never delays or changes play. The
+    // default hears nothing.
+    virtual void soundCue(Cue) {}
 };

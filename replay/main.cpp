@@ -1,9 +1,10 @@
 // brimvale-script: plays the game without a window, from a script of events.
 //
-//   brimvale-script [--record OUT] SCRIPT     (SCRIPT may be - for standard input)
+//   brimvale-script [--record OUT] [--cues] SCRIPT   (SCRIPT may be - for standard input)
 //
 // With --record, what the script played is written to OUT as a script of its
 // own, every draw and every box spelled out, ending with the final board.
+// With --cues, the transcript shows the game's sound cues as "cue NAME".
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: brimvale-script [--record OUT] SCRIPT\n"
+    "Usage: brimvale-script [--record OUT] [--cues] SCRIPT\n"
     "\n"
     "Plays Brimvale without a window from a script of events, prints a transcript\n"
     "of everything the game shows and checks the script's expect lines. A SCRIPT\n"
@@ -26,6 +27,8 @@ constexpr const char* kUsage =
     "  --record OUT  also write what the script played to OUT, as a script of its\n"
     "                own: every draw and every box spelled out, ending with the\n"
     "                final board\n"
+    "  --cues        also write the sound cues the game gives, as lines\n"
+    "                \"cue NAME\" in the transcript where they come\n"
     "  -h, --help    show this help and exit\n"
     "  --version     show the version and exit\n"
     "\n"
@@ -44,6 +47,7 @@ int main(int argc, char** argv)
 {
     std::string name;
     std::string out;
+    bool cues = false;
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
         if (arg == "--help" || arg == "-h") {
@@ -56,6 +60,8 @@ int main(int argc, char** argv)
         }
         if (arg == "--record" && k + 1 < argc && out.empty()) {
             out = argv[++k];
+        } else if (arg == "--cues") {
+            cues = true;
         } else if (name.empty() && (arg == "-" || arg.rfind("-", 0) != 0)) {
             name = arg;
         } else {
@@ -80,8 +86,8 @@ int main(int argc, char** argv)
         }
     }
     if (name == "-") {
-        ScriptRunner runner(name, std::cout, std::cerr, record.get());
+        ScriptRunner runner(name, std::cout, std::cerr, record.get(), cues);
         return runner.run(std::cin);
     }
-    return runScriptFile(name, std::cout, std::cerr, record.get());
+    return runScriptFile(name, std::cout, std::cerr, record.get(), cues);
 }

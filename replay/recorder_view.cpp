@@ -76,3 +76,8 @@ void RecorderView::endGame()
 {
     write("end");
 }
+
+void RecorderView::soundCue(Cue cue)
+{
+    if (logCues) write("cue " + std::string(cueName(cue)));
+}

@@ -21,6 +21,9 @@ public:
     std::function<void(const std::string&)> write;
     // Runs while a message box or input box is open, before it returns.
     std::function<void()> whileBoxOpen;
+    // Whether sound cues are written, as "cue NAME"; the transcript of a
+    // script leaves them out unless asked.
+    bool logCues = false;
 
     std::deque<std::optional<std::string>> files;  // nullopt: the dialog is cancelled
     std::deque<std::string> answers;
@@ -39,4 +42,5 @@ public:
     void creditsRisen(int) override {}
     void creditsFinished() override;
     void endGame() override;
+    void soundCue(Cue cue) override;
 };

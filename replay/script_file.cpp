@@ -31,7 +31,7 @@ private:
 
 }  // namespace
 
-int runScriptFile(const std::string& path, std::ostream& out, std::ostream& err, std::ostream* record)
+int runScriptFile(const std::string& path, std::ostream& out, std::ostream& err, std::ostream* record, bool cues)
 {
     std::ifstream script(path);
     if (!script) {
@@ -45,6 +45,6 @@ int runScriptFile(const std::string& path, std::ostream& out, std::ostream& err,
         err << path << ":0: cannot enter the script's folder: " << ec.message() << '\n';
         return 2;
     }
-    ScriptRunner runner(path, out, err, record);
+    ScriptRunner runner(path, out, err, record, cues);
     return runner.run(script);
 }

@@ -9,6 +9,7 @@
 // to `err`; returns the exit status of brimvale-script (0 every expectation
 // held, 1 one failed, 2 the script could not be run as written). The working
 // folder is the script's folder while it runs, and is given back after.
-// With `record`, what the script played is written there as a script too.
+// With `record`, what the script played is written there as a script too;
+// with `cues`, the transcript shows the sound cues.
 int runScriptFile(const std::string& path, std::ostream& out, std::ostream& err,
-                  std::ostream* record = nullptr);
+                  std::ostream* record = nullptr, bool cues = false);

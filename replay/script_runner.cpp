@@ -17,7 +17,8 @@ std::vector<std::string> recordHeading()
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::string name, std::ostream& out, std::ostream& err, std::ostream* record)
+ScriptRunner::ScriptRunner(std::string name, std::ostream& out, std::ostream& err, std::ostream* record,
+                           bool cues)
     : name_(std::move(name)),
       out_(out),
       err_(err),
@@ -27,6 +28,7 @@ ScriptRunner::ScriptRunner(std::string name, std::ostream& out, std::ostream& er
 {
     view_.write = [this](const std::string& line) { writeLine(line); };
     view_.whileBoxOpen = [this] { runBoxCommands(); };
+    view_.logCues = cues;
 }
 
 void ScriptRunner::writeLine(const std::string& line)

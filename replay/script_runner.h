@@ -19,7 +19,9 @@ public:
     // `name` is how failures name the script; transcript lines go to `out`,
     // failures and errors to `err`. With `record`, what the script plays is
     // written there as a script of its own (draws and boxes spelled out).
-    ScriptRunner(std::string name, std::ostream& out, std::ostream& err, std::ostream* record = nullptr);
+    // With `cues`, the transcript shows the sound cues too.
+    ScriptRunner(std::string name, std::ostream& out, std::ostream& err, std::ostream* record = nullptr,
+                 bool cues = false);
 
     // Runs every line; returns the exit status: 0 all expectations held,
     // 1 some failed, 2 the script could not be run as written.

@@ -64,6 +64,7 @@ public:
     void creditsRisen(int risen) override { inner_.creditsRisen(risen); }
     void creditsFinished() override { inner_.creditsFinished(); }
     void endGame() override { inner_.endGame(); }
+    void soundCue(Cue cue) override { inner_.soundCue(cue); }
 
 private:
     SessionRecorder& r_;

@@ -9,6 +9,9 @@ void setOffBomb(GameState& g)
     --g.bombs;
     // A blast that catches a second character restarts the level, and the
     // rest of the bomb is abandoned with the event.
-    for (int c = 0; c < kGridCells; ++c)
-        if (isCharacter(g.board().lv1[c])) expl(g, c % kSide, c / kSide);
+    for (int c = 0; c < kGridCells; ++c) {
+        if (!isCharacter(g.board().lv1[c])) continue;
+        if (blastReaches(g, c % kSide, c / kSide)) g.cue(Cue::Explosion);
+        expl(g, c % kSide, c / kSide);
+    }
 }

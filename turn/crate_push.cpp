@@ -28,6 +28,7 @@ void cratePush(GameState& g, int n, int i, Code obj)
     // where a laser of its switch's colour stood.
     switchRule(g, t);
     switchRule(g, u);
+    g.cue(Cue::Push);
     movetiny(g, t, d, tile::Crate);
     movetiny(g, i, d, obj);
 }

@@ -31,12 +31,16 @@ void fireGun(GameState& g)
 {
     if (g.guns <= 0) return;
     --g.guns;  // spent even when no shot can leave
+    bool heard = false;
     for (int c = 0; c < kGridCells; ++c) {
         if (!isCharacter(g.board().lv1[c])) continue;
         for (const Shot& shot : kShots) {
             if (!landsOnBoard(c, shot.way)) continue;
             const int t = c + shot.way.offset();
-            if (takesShot(g.board().lv1[t])) g.setObject(t, shot.ball);
+            if (!takesShot(g.board().lv1[t])) continue;
+            if (!heard) g.cue(Cue::Shot);
+            heard = true;
+            g.setObject(t, shot.ball);
         }
     }
 }

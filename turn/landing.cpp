@@ -16,6 +16,7 @@ bool messageSquare(GameState& g, int t, int i, Code& obj)
     // The world ticks on while the box is open: the level may be restarted
     // under it, or the character moved, killed or robbed of its shield.
     const unsigned long level = g.loads;
+    g.cue(Cue::Message);
     g.message("Brimvale!", g.levelrows[g.curlevel].msg, false);
     g.abandonIfReplaced(level);
     g.msgseen = true;
@@ -49,35 +50,38 @@ bool contactRules(GameState& g, int i, int plus, Code& obj)
 {
     const int t = i + plus;
     const Code there = g.board().lv1[t];
-    const auto step = [&] { movetiny(g, i, plus, obj); };
+    const auto step = [&](Cue heard) {
+        g.cue(heard);
+        movetiny(g, i, plus, obj);
+    };
 
     if (there == tile::Exit) {
         winner(g);
     } else if (there == tile::Gun) {
         ++g.guns;
-        step();
+        step(Cue::Gun);
     } else if (there == tile::Bomb) {
         ++g.bombs;
-        step();
+        step(Cue::Bomb);
     } else if (const int key = keyColour(there); key >= 0) {
         ++g.keys[key];
-        step();
+        step(Cue::Key);
     } else if (const int door = keydoorColour(there); door >= 0) {
         int& held = g.keys[door];
         if (held > 0) {
             --held;
-            step();
+            step(Cue::Door);
         }
     } else if (there == tile::Shield) {
         obj = tile::ShieldedCharacter;
-        step();
+        step(Cue::Shield);
     } else if (isHazard(g.board(), t)) {
         if (obj == tile::Character) {
             // Removing the character is its death, start square included.
             delete_(g, i);
         } else {
             obj = tile::Character;
-            step();
+            step(Cue::ShieldLost);
         }
     } else {
         return false;

@@ -51,6 +51,9 @@ void pipemove(GameState& g, int i, int plus, Code& obj)
     // The landing check alone: a refused landing leaves the character in
     // front of the pipe, and a landing made has been made by the object step.
     standardcheck(g, i, plus, obj);
+    // A landing that ends the level does not come back here; one that was
+    // made has emptied the cell in front of the pipe.
+    if (g.board().lv1[i] == tile::None) g.cue(Cue::Pipe);
 }
 
 void standardcheck(GameState& g, int i, int plus, Code& chartyp)

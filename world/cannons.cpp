@@ -19,11 +19,22 @@ Target classify(Code c)
     return Target::Obstacle;
 }
 
+// What a shot or a ball is heard doing to what it meets, besides a death.
+void hearHit(GameState& g, Target target)
+{
+    if (target == Target::Shielded) g.cue(Cue::ShieldLost);
+    if (target == Target::CannonTarget) g.cue(Cue::Target);
+}
+
 void fire(GameState& g, int t, Code ball)
 {
     // The draw is compared in single precision, as the game always has.
     if (!(static_cast<float>(g.rnd()) > 0.95f)) return;
-    switch (classify(g.board().lv1[t])) {
+    const Target target = classify(g.board().lv1[t]);
+    if (target == Target::Obstacle) return;  // a shot into a wall is not heard
+    g.cue(Cue::Cannon);
+    hearHit(g, target);
+    switch (target) {
     case Target::Empty:
     case Target::Destructible: g.setObject(t, ball); break;
     case Target::Character:
@@ -37,7 +48,9 @@ void fire(GameState& g, int t, Code ball)
 // character ends the tick at once: the ball's cell is the old level's.
 void fly(GameState& g, int p, int t, Code ball)
 {
-    switch (classify(g.board().lv1[t])) {
+    const Target target = classify(g.board().lv1[t]);
+    hearHit(g, target);
+    switch (target) {
     case Target::Empty:
     case Target::Destructible: g.setObject(t, ball); break;
     case Target::Character:

@@ -22,6 +22,8 @@ bool colourFree(const GameState& g, int k)
 
 void removeLasers(GameState& g, int k)
 {
+    if (g.objectsValued(holdLaserValue(k)) == 0) return;
+    g.cue(Cue::LasersOff);
     for (int cell = 0; cell < kGridCells; ++cell)
         if (g.board().lv1[cell].value() == holdLaserValue(k)) delete_(g, cell);
 }
@@ -32,8 +34,11 @@ void restoreLasers(GameState& g, int k)
 {
     const Code laser = Code::of(holdLaserValue(k));
     const auto& stored = g.levelrows[g.curlevel].layer[1];
+    bool heard = false;  // lasers rewritten where they stand are not heard again
     for (int cell = 0; cell < kGridCells; ++cell) {
         if (stored[cell].value() != holdLaserValue(k)) continue;
+        if (!heard && g.board().lv1[cell] != laser) g.cue(Cue::LasersBack);
+        heard = heard || g.board().lv1[cell] != laser;
         if (isCharacterOrStart(g.board().lv1[cell])) delete_(g, cell);  // its death ends the tick
         g.setObject(cell, laser);
     }
@@ -43,6 +48,7 @@ void collapseFallingFloors(GameState& g)
 {
     for (int cell = 0; cell < kGridCells; ++cell) {
         if (g.board().lv0[cell] != tile::FallingFloor || g.board().lv1[cell] == tile::None) continue;
+        g.cue(Cue::Swallow);
         g.setFloor(cell, tile::DeepHole);
         delete_(g, cell);  // the character's fall ends the tick: the restarted level keeps its floor
         g.setObject(cell, tile::DeepHole);

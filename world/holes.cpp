@@ -31,6 +31,9 @@ void hole(GameState& g, int i, int j)
     const int p = kSide * i + j;
     for (const int q : pattern(g.board().lv1[p].value())) {
         const GridStep d = kDirections[q];
-        if (fits(d, i, j)) delete_(g, p + d.offset());
+        if (!fits(d, i, j)) continue;
+        // An empty neighbour is emptied again, unheard.
+        if (g.board().lv1[p + d.offset()] != tile::None) g.cue(Cue::Swallow);
+        delete_(g, p + d.offset());
     }
 }
