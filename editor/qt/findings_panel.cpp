@@ -57,7 +57,6 @@ void FindingsPanel::showCheck(const LevelSetCheck& check)
         if (f.layer) where = f.layer == Layer::Floor ? QStringLiteral("floor") : QStringLiteral("objects");
         if (f.row >= 0) where += QStringLiteral(", row %1").arg(f.row);
         if (f.column >= 0) where += QStringLiteral(", column %1").arg(f.column);
-        if (where.isEmpty() && f.line > 0) where = QStringLiteral("line %1").arg(f.line);
         const QString level = f.level > 0 ? QStringLiteral("%1. %2").arg(f.level).arg(QString::fromStdString(f.levelName))
                                           : QStringLiteral("the file");
         auto* item = new QTreeWidgetItem({QString::fromLatin1(severityName(f.severity)), level, where,

@@ -164,7 +164,8 @@ void ProofPanel::markStale()
     steps_->clear();
     steps_->hide();
     if (!words_.isEmpty())
-        answer_->setText(words_ + QStringLiteral(" The set has changed since: prove the level again (F6)."));
+        answer_->setText(words_ + (words_.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) +
+                         QStringLiteral(" The set has changed since: prove the level again (F6)."));
 }
 
 QString ProofPanel::answerText() const

@@ -44,17 +44,21 @@ QPixmap paletteIcon(Code code)
 QString toolTipFor(Code code)
 {
     QString tip = QStringLiteral("<b>%1</b>").arg(tileLabel(code).toHtmlEscaped());
-    if (code == tile::None) tip += QStringLiteral("<br>Erases the object of a cell.");
+    if (code == tile::None) tip += QStringLiteral("<br>") + TilePalette::tr("Erases the object of a cell.");
     if (const QString caption = tileCaption(code); !caption.isEmpty()) tip += "<br>" + caption.toHtmlEscaped();
     return tip;
 }
 
-bool matches(Code code, const QString& text)
+// How well a tile answers a search: by its code or name, by its help
+// caption alone, or not at all.
+enum class Match { None, Caption, Name };
+
+Match matchOf(Code code, const QString& text)
 {
-    if (text.isEmpty()) return true;
-    const QString codeText = QString::fromStdString(code.text());
-    return codeText.startsWith(text) || tileName(code).contains(text, Qt::CaseInsensitive) ||
-           tileCaption(code).contains(text, Qt::CaseInsensitive);
+    if (text.isEmpty()) return Match::Name;
+    if (QString::fromStdString(code.text()).startsWith(text) || tileName(code).contains(text, Qt::CaseInsensitive))
+        return Match::Name;
+    return tileCaption(code).contains(text, Qt::CaseInsensitive) ? Match::Caption : Match::None;
 }
 
 }  // namespace
@@ -63,7 +67,7 @@ TilePalette::TilePalette(QWidget* parent)
     : QWidget(parent), search_(new QLineEdit(this)), current_(new QLabel(this)), buttons_(new QButtonGroup(this))
 {
     search_->setObjectName(QStringLiteral("tileSearch"));
-    search_->setPlaceholderText(QStringLiteral("Search tiles: name, help text or code"));
+    search_->setPlaceholderText(tr("Search tiles: name, help text or code"));
     search_->setClearButtonEnabled(true);
     current_->setObjectName(QStringLiteral("currentTile"));
     current_->setWordWrap(true);
@@ -101,7 +105,7 @@ TilePalette::TilePalette(QWidget* parent)
         headings_ << label << grid;
         series_ << group;
     };
-    addGroup(QStringLiteral("Eraser"), {tile::None});
+    addGroup(tr("Eraser"), {tile::None});
     for (int s = 0; s < kSeriesCount; ++s) {
         std::vector<Code> codes;
         for (const TileInfo& tile : tileCatalogue())
@@ -122,6 +126,10 @@ TilePalette::TilePalette(QWidget* parent)
     layout->addWidget(scroll, 1);
 
     connect(search_, &QLineEdit::textChanged, this, &TilePalette::filter);
+    // Enter takes the first tile found.
+    connect(search_, &QLineEdit::returnPressed, this, [this] {
+        if (const QList<QToolButton*> found = visibleTiles(); !found.isEmpty()) found.front()->click();
+    });
     filter({});
     // Wide enough for a whole row of tiles beside the scroll bar, once the
     // filter has laid the rows out.
@@ -134,13 +142,21 @@ TilePalette::TilePalette(QWidget* parent)
 void TilePalette::filter(const QString& rawText)
 {
     const QString text = rawText.trimmed();
+    // The tiles the search names; only when none is named, those whose help
+    // mentions it ("arrow" is the arrows, not every tile walked with the
+    // arrow keys).
+    Match wanted = Match::Caption;
+    for (const auto& group : series_)
+        for (QToolButton* button : group)
+            if (matchOf(Code::fromText(button->property("code").toString().toStdString()), text) == Match::Name)
+                wanted = Match::Name;
     for (qsizetype g = 0; g < series_.size(); ++g) {
         QWidget* grid = headings_[2 * g + 1];
         auto* gridLayout = static_cast<QGridLayout*>(grid->layout());
         int shown = 0;
         for (QToolButton* button : series_[g]) {
             gridLayout->removeWidget(button);
-            const bool visible = matches(Code::fromText(button->property("code").toString().toStdString()), text);
+            const bool visible = matchOf(Code::fromText(button->property("code").toString().toStdString()), text) == wanted;
             button->setVisible(visible);
             if (visible) {
                 gridLayout->addWidget(button, shown / kColumns, shown % kColumns);
@@ -167,7 +183,6 @@ void TilePalette::showTile(Code code)
     for (QAbstractButton* button : buttons_->buttons())
         if (button->property("code").toString().toStdString() == code.text()) button->setChecked(true);
     const TileInfo* info = findTile(code);
-    const QString layer = code == tile::None || (info && info->layer == Layer::Object) ? QStringLiteral("objects")
-                                                                                  : QStringLiteral("floor");
-    current_->setText(QStringLiteral("Painting: <b>%1</b> (%2)").arg(tileLabel(code).toHtmlEscaped(), layer));
+    const QString layer = code == tile::None || (info && info->layer == Layer::Object) ? tr("objects") : tr("floor");
+    current_->setText(tr("Painting: <b>%1</b> (%2)").arg(tileLabel(code).toHtmlEscaped(), layer));
 }

@@ -10,11 +10,14 @@ QString tileName(Code code)
 {
     if (code == tile::None) return QStringLiteral("no object");
     if (const TileInfo* tile = findTile(code)) {
-        // The catalogue keeps the tile list's spelling; a label needs no
-        // closing full stop.
-        std::string_view name = tile->name;
-        if (name.ends_with('.')) name.remove_suffix(1);
-        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        // The catalogue keeps the tile list's spelling: a note in brackets
+        // after the name's full stop is the help's to give; brackets within
+        // the name ("Cannon [right]") read as parentheses; no closing stop.
+        QString name = QString::fromUtf8(tile->name.data(), static_cast<qsizetype>(tile->name.size()));
+        if (const qsizetype note = name.indexOf(QStringLiteral(". [")); note >= 0) name.truncate(note);
+        name.replace(QLatin1Char('['), QLatin1Char('(')).replace(QLatin1Char(']'), QLatin1Char(')'));
+        if (name.endsWith(QLatin1Char('.'))) name.chop(1);
+        return name;
     }
     if (code.length() == 0) return QStringLiteral("nothing: the row ends before this column");
     return QStringLiteral("\"%1\", not a tile code").arg(QString::fromStdString(code.text()));

@@ -440,7 +440,7 @@ void EditorWindowTest::hoverNamesBothLayersOfTheCell()
     // The status follows an edit under the mouse.
     choose(w, "44");
     drag(w, {kNewLevelStart});
-    QCOMPARE(w.hoverText(), QStringLiteral("Row 7, column 2 · floor 44 Icy Floor. [Slide] · object 16 Character Start"));
+    QCOMPARE(w.hoverText(), QStringLiteral("Row 7, column 2 · floor 44 Icy Floor · object 16 Character Start"));
 
     // A row the file left short: its last columns hold no code.
     QTemporaryDir dir;
@@ -865,7 +865,15 @@ void EditorWindowTest::paletteSearchFindsTilesByNameCaptionOrCode()
     QVERIFY(found(QStringLiteral("no such tile")).isEmpty());
     QCOMPARE(found(QString()).size(), 100);  // the 99 tiles and the eraser
     auto* crate = w.palette().findChild<QToolButton*>(QStringLiteral("tile31"));
-    QVERIFY(crate->toolTip().contains(QStringLiteral("31 Crate [on grass]")));
+    QVERIFY(crate->toolTip().contains(QStringLiteral("31 Crate (on grass)")));
+    // Names stand without the tile list's notes in brackets.
+    QCOMPARE(tileName(Code("42")), QStringLiteral("Sticky Floor"));
+    QCOMPARE(tileName(Code("01")), QStringLiteral("Cannon (right)"));
+    // A word of a name finds the tiles so named before any whose help
+    // mentions it, and Enter takes the first.
+    QCOMPARE(found(QStringLiteral("arrow")).first(), QStringLiteral("57"));
+    QTest::keyClick(w.palette().searchBox(), Qt::Key_Return);
+    QCOMPARE(w.tools().tile(), Code("57"));
     QVERIFY(crate->toolTip().contains(QStringLiteral("You can push it around")));
 
     // The series are headed in words, without the tile list's codes and layers.
