@@ -29,6 +29,8 @@ public:
     void clear();
     bool atSaved() const { return saved_ == static_cast<long>(done_); }
     void markSaved() { saved_ = static_cast<long>(done_); }
+    // No step matches the file: the levels came from elsewhere (recovered edits).
+    void markUnsaved() { saved_ = -1; }
 
 private:
     std::vector<std::unique_ptr<EditCommand>> steps_;

@@ -40,6 +40,12 @@ void LevelSetDocument::markSaved()
     stepsChanged();
 }
 
+void LevelSetDocument::markUnsaved()
+{
+    history_.markUnsaved();
+    stepsChanged();
+}
+
 void LevelSetDocument::beginStroke(int level)
 {
     history_.seal();

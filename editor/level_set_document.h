@@ -68,6 +68,8 @@ public:
     int redo();
     bool isModified() const { return !history_.atSaved(); }
     void markSaved();
+    // The levels differ from their file with nothing to undo: recovered edits.
+    void markUnsaved();
 
     static constexpr const char* kFullMessage =
         "A level set holds at most 100 levels: delete one before adding another.";

@@ -3,8 +3,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
 
 #include "editor/level_set_file.h"
 #include "editor/level_set_writer.h"
@@ -18,8 +23,37 @@ const QString kRecentKey = QStringLiteral("recentFiles");
 }  // namespace
 
 FileControl::FileControl(LevelSetDocument& document, QWidget* window)
-    : QObject(window), document_(document), window_(window)
+    : QObject(window),
+      document_(document),
+      window_(window),
+      watcher_(new QFileSystemWatcher(this)),
+      recovery_(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("recovery"))),
+      recoveryTimer_(new QTimer(this))
 {
+    document_.listen([this](const StoreChange&) { recoveryStale_ = true; });
+    recoveryTimer_->setInterval(kRecoveryMs);
+    connect(recoveryTimer_, &QTimer::timeout, this, &FileControl::keepRecovery);
+    recoveryTimer_->start();
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, &FileControl::checkDisk);
+    askAboutDisk = [this](DiskQuestion question) {
+        QMessageBox box(QMessageBox::Warning, tr("File Changed on Disk"),
+                        tr("Another program has changed \"%1\" since the editor last read or saved it.").arg(fileName()),
+                        QMessageBox::NoButton, window_);
+        QPushButton* yes = nullptr;
+        if (question == DiskQuestion::WhileEditing) {
+            box.setInformativeText(document_.isModified()
+                                       ? tr("Reload it, and lose the edits not yet saved, or keep editing yours?")
+                                       : tr("Reload it, or keep the levels shown?"));
+            yes = box.addButton(tr("&Reload"), QMessageBox::DestructiveRole);
+            box.setDefaultButton(box.addButton(tr("&Keep Mine"), QMessageBox::RejectRole));
+        } else {
+            box.setInformativeText(tr("Save over the other program's changes?"));
+            yes = box.addButton(tr("&Save Over Them"), QMessageBox::DestructiveRole);
+            box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+        }
+        box.exec();
+        return box.clickedButton() == yes;
+    };
     askOpenPath = [this] {
         const QString folder = path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).absolutePath();
         return QFileDialog::getOpenFileName(window_, QStringLiteral("Open Level Set"), folder, kFilter);
@@ -47,7 +81,7 @@ bool FileControl::maybeSave()
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save: return save();
-    case QMessageBox::Discard: return true;
+    case QMessageBox::Discard: dropRecovery(); return true;
     default: return false;
     }
 }
@@ -56,7 +90,7 @@ bool FileControl::newSet()
 {
     if (!maybeSave()) return false;
     document_.startNew();
-    path_.clear();
+    follow({}, {});
     readBytes_.clear();
     emit setReplaced();
     emit titleChanged();
@@ -81,8 +115,8 @@ bool FileControl::openPath(const QString& path)
         return false;
     }
     document_.load(std::move(opened.set));
-    readBytes_ = std::move(opened.bytes);
-    path_ = QFileInfo(path).absoluteFilePath();
+    readBytes_ = opened.bytes;
+    follow(QFileInfo(path).absoluteFilePath(), std::move(opened.bytes));
     remember(path_);
     emit setReplaced();
     emit titleChanged();
@@ -107,6 +141,7 @@ bool FileControl::saveAs()
 
 bool FileControl::saveTo(const QString& path)
 {
+    if (path == path_ && (keptOverChange_ || changedOnDisk()) && !askAboutDisk(DiskQuestion::BeforeSaving)) return false;
     LevelSet contents = document_.contents();
     const WrittenSet written = writeLevelSet(contents);
     if (const std::string why = saveAtomically(path.toStdString(), written.bytes); !why.empty()) {
@@ -124,7 +159,7 @@ bool FileControl::saveTo(const QString& path)
     }
     document_.setFormat(contents.format);
     document_.markSaved();
-    path_ = path;
+    follow(path, written.bytes);
     remember(path_);
     emit titleChanged();
     return true;
@@ -147,4 +182,88 @@ void FileControl::remember(const QString& path)
     files.prepend(path);
     while (files.size() > kRecentFiles) files.removeLast();
     QSettings().setValue(kRecentKey, files);
+}
+
+void FileControl::follow(const QString& path, std::string bytes)
+{
+    if (!path_.isEmpty()) watcher_->removePath(path_);
+    path_ = path;
+    diskBytes_ = std::move(bytes);
+    keptOverChange_ = false;
+    if (!path_.isEmpty()) watcher_->addPath(path_);
+    // What the file holds is all there is to keep.
+    dropRecovery();
+    recoveryStale_ = false;
+}
+
+bool FileControl::changedOnDisk() const
+{
+    if (path_.isEmpty()) return false;
+    const FileBytes now = readFileBytes(QDir::toNativeSeparators(path_).toStdString());
+    return now.problem != LevelSetRead::Problem::None || now.bytes != diskBytes_;
+}
+
+void FileControl::checkDisk()
+{
+    // A file replaced whole (as saving does) is watched anew.
+    if (!path_.isEmpty() && !watcher_->files().contains(path_) && QFileInfo::exists(path_)) watcher_->addPath(path_);
+    static bool asking = false;
+    if (asking || keptOverChange_ || !changedOnDisk()) return;
+    asking = true;
+    const bool reload = askAboutDisk(DiskQuestion::WhileEditing);
+    asking = false;
+    if (reload) {
+        openPath(QString(path_));
+    } else {
+        keptOverChange_ = true;
+    }
+}
+
+void FileControl::keepRecovery()
+{
+    if (!document_.isModified()) {
+        dropRecovery();
+        return;
+    }
+    if (!recoveryStale_ && recovery_.holdsEdits()) return;
+    if (const std::string why = recovery_.write(writeLevelSet(document_.contents()).bytes, path_); !why.empty()) {
+        emit status(tr("The unsaved edits could not be kept for recovery: %1").arg(QString::fromStdString(why)));
+        return;
+    }
+    recoveryStale_ = false;
+}
+
+bool FileControl::offerRecovery()
+{
+    const std::vector<RecoveryStore::LeftBehind> left = recovery_.leftBehind();
+    if (left.empty()) return false;
+    const RecoveryStore::LeftBehind& newest = left.front();
+    const QString name = newest.originalPath.isEmpty() ? tr("a new level set") : QStringLiteral("\"%1\"").arg(newest.originalPath);
+    QMessageBox box(QMessageBox::Question, tr("Recover Unsaved Edits"),
+                    tr("The editor ended before the edits to %1 were saved. They were kept at %2.")
+                        .arg(name, QLocale().toString(newest.written, QLocale::ShortFormat)),
+                    QMessageBox::NoButton, window_);
+    box.setInformativeText(tr("Recover them? They open as unsaved edits; the file itself is as it was."));
+    QPushButton* recover = box.addButton(tr("&Recover"), QMessageBox::AcceptRole);
+    QPushButton* drop = box.addButton(tr("&Discard Them"), QMessageBox::DestructiveRole);
+    box.addButton(tr("&Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(recover);
+    box.exec();
+    if (box.clickedButton() == drop) RecoveryStore::remove(newest);
+    if (box.clickedButton() != recover) return false;
+    if (!maybeSave()) return false;
+    OpenedSet edits = levelSetFromBytes(RecoveryStore::take(newest));
+    if (edits.read.problem != LevelSetRead::Problem::None) return false;
+    // The file as it is now is what the edits are unsaved against.
+    const FileBytes disk = readFileBytes(QDir::toNativeSeparators(newest.originalPath).toStdString());
+    document_.load(std::move(edits.set));
+    readBytes_.clear();
+    follow(newest.originalPath.isEmpty() || disk.problem != LevelSetRead::Problem::None ? QString() : newest.originalPath,
+           disk.bytes);
+    document_.markUnsaved();
+    recoveryStale_ = true;
+    keepRecovery();
+    emit setReplaced();
+    emit titleChanged();
+    return true;
 }

@@ -40,5 +40,7 @@ int main(int argc, char** argv)
     EditorWindow window;
     window.show();
     if (!files.isEmpty()) window.files().openPath(files.front());
+    // Edits an editor left unsaved when it ended are offered back.
+    window.files().offerRecovery();
     return app.exec();
 }

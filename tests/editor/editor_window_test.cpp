@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,7 +197,13 @@ int runToEnd(const QString& program, const QStringList& arguments)
 class EditorWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // Recovery files a run that was stopped left behind are not this run's.
+        QDir(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("recovery")))
+            .removeRecursively();
+    }
     void openPaintUndoSaveReopen();
     void toolsPaintOnTheTilesLayer();
     void pickerTakesTheTileAndPaletteReturnsToThePencil();
@@ -225,6 +232,8 @@ private slots:
     void selectionsTurnClearAndFillInPlace();
     void keyboardShortcutsListEveryCommandKey();
     void theWholeBoardIsInViewAndFitFindsTheZoom();
+    void editsLeftByACrashAreOfferedBack();
+    void aFileChangedOnDiskIsNoticedAndAskedAgainBeforeSaving();
 };
 
 void EditorWindowTest::openPaintUndoSaveReopen()
@@ -1130,6 +1139,93 @@ void EditorWindowTest::theWholeBoardIsInViewAndFitFindsTheZoom()
     QCOMPARE(w.canvas().zoom(), opened);
     // The findings wait in a tab beside the level list, taking no room.
     QVERIFY(w.findChild<QDockWidget*>(QStringLiteral("findingsDock"))->visibleRegion().isEmpty());
+}
+
+void EditorWindowTest::editsLeftByACrashAreOfferedBack()
+{
+    EditorOnSet on(2);
+    EditorWindow& w = on.w;
+    // Kept every few seconds while unsaved; the window's own file is never
+    // offered to it, nor to another editor while it runs.
+    choose(w, "11");
+    drag(w, {0, 1});
+    w.files().keepRecovery();
+    QVERIFY(w.files().recovery().holdsEdits());
+    {
+        EditorWindow other;
+        QVERIFY(!other.files().offerRecovery());
+    }
+    // Saved, there is nothing to recover.
+    QVERIFY(w.files().save());
+    QVERIFY(!w.files().recovery().holdsEdits());
+
+    // What an editor that crashed leaves: the set as it would have saved it,
+    // and the file it was edited from, with no editor holding them.
+    const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("recovery"));
+    QVERIFY(QDir().mkpath(folder));
+    LevelSet edited = levelSetFromBytes(readAll(on.path).toStdString()).set;
+    codesOf(edited.levels[1], Layer::Object)[5] = Code("31");
+    writeBytes(QDir(folder).filePath(QStringLiteral("crashed.txt")), writeLevelSet(edited).bytes);
+    writeBytes(QDir(folder).filePath(QStringLiteral("crashed.path")), on.path.toStdString());
+    const QByteArray onDisk = readAll(on.path);
+
+    EditorWindow next;
+    showActive(next);
+    QString asked;
+    answerNextBox([&asked](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        QVERIFY(message);
+        asked = message->text();
+        for (QAbstractButton* button : message->buttons())
+            if (button->text() == QStringLiteral("&Recover")) button->click();
+    });
+    QVERIFY(next.files().offerRecovery());
+    QVERIFY2(asked.contains(on.path), qPrintable(asked));
+    QCOMPARE(codeAt(next, 1, Layer::Object, 5), Code("31"));
+    QCOMPARE(next.files().path(), on.path);
+    QVERIFY(next.isWindowModified());
+    QCOMPARE(readAll(on.path), onDisk);
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("crashed.txt"))));
+    // Offered once only.
+    QVERIFY(!EditorWindow().files().offerRecovery());
+}
+
+void EditorWindowTest::aFileChangedOnDiskIsNoticedAndAskedAgainBeforeSaving()
+{
+    EditorOnSet on(2);
+    EditorWindow& w = on.w;
+    std::vector<FileControl::DiskQuestion> asked;
+    bool answer = false;
+    w.files().askAboutDisk = [&](FileControl::DiskQuestion question) {
+        asked.push_back(question);
+        return answer;
+    };
+    choose(w, "11");
+    drag(w, {0});
+    // Another program writes the file: the editor asks at once; kept, the
+    // edits stay.
+    const std::string theirs = writeLevelSet({{newLevel("Theirs")}, {}}).bytes;
+    writeBytes(on.path, theirs);
+    QVERIFY(waitUntil([&] { return !asked.empty(); }));
+    QCOMPARE(asked.front(), FileControl::DiskQuestion::WhileEditing);
+    QCOMPARE(codeAt(w, 0, Layer::Object, 0), Code("11"));
+    // Saving asks again; refused, their file stays.
+    QVERIFY(!w.files().save());
+    QCOMPARE(asked.back(), FileControl::DiskQuestion::BeforeSaving);
+    QCOMPARE(readAll(on.path).toStdString(), theirs);
+    answer = true;
+    QVERIFY(w.files().save());
+    QVERIFY(readAll(on.path).toStdString() != theirs);
+    // Our own save is no change by another program.
+    const std::size_t questions = asked.size();
+    QTest::qWait(300);
+    QCOMPARE(asked.size(), questions);
+
+    // Reloading takes the file as the other program left it.
+    writeBytes(on.path, theirs);
+    QVERIFY(waitUntil([&] { return w.document().levelCount() == 1; }));
+    QCOMPARE(w.document().level(0).name, std::string("Theirs"));
+    QVERIFY(!w.isWindowModified());
 }
 
 QTEST_MAIN(EditorWindowTest)
