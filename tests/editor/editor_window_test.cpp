@@ -147,6 +147,18 @@ void answerBox(QString* text, QMessageBox::StandardButton answer = QMessageBox::
     });
 }
 
+// The same, pressing the button that reads `answer`.
+void answerBox(QString* text, const QString& answer)
+{
+    answerNextBox([text, answer](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        QVERIFY(message);
+        if (text) *text = message->text();
+        for (QAbstractButton* button : message->buttons())
+            if (button->text() == answer) button->click();
+    });
+}
+
 // Level drafts for Prove, each a new level with its start at row 7, column 2:
 // "Near" has its exit three steps to the right; "Walled" has its start
 // walled in; "Nobody" has no start; the last is named "Near" again, so the
@@ -1109,12 +1121,7 @@ void EditorWindowTest::keyboardShortcutsListEveryCommandKey()
     EditorWindow w;
     showActive(w);
     QString text;
-    answerNextBox([&text](QWidget* box) {
-        auto* message = qobject_cast<QMessageBox*>(box);
-        QVERIFY(message);
-        text = message->text();
-        message->button(QMessageBox::Close)->click();
-    });
+    answerBox(&text, QMessageBox::Close);
     run(w, "keyboardShortcuts");
     for (QAction* a : w.findChildren<QAction*>()) {
         if (a->shortcut().isEmpty() || a->objectName().isEmpty()) continue;
@@ -1172,13 +1179,7 @@ void EditorWindowTest::editsLeftByACrashAreOfferedBack()
     EditorWindow next;
     showActive(next);
     QString asked;
-    answerNextBox([&asked](QWidget* box) {
-        auto* message = qobject_cast<QMessageBox*>(box);
-        QVERIFY(message);
-        asked = message->text();
-        for (QAbstractButton* button : message->buttons())
-            if (button->text() == QStringLiteral("&Recover")) button->click();
-    });
+    answerBox(&asked, QStringLiteral("&Recover"));
     QVERIFY(next.files().offerRecovery());
     QVERIFY2(asked.contains(on.path), qPrintable(asked));
     QCOMPARE(codeAt(next, 1, Layer::Object, 5), Code("31"));
