@@ -1,0 +1,31 @@
+# Every level of the game's own set can be won at a human pace, 3 world ticks
+# and 3 hold ticks after every key (about four keys a second): brimvale-solve
+# finds a win for each level that has a proof in PROOFS, except where
+# PROOFS/human_pace holds a hand-made proof of that level at this pace (a level
+# too deep for the search), which brimvale-script plays instead. Fails naming
+# every level that could not be won.
+file(GLOB proofs ${PROOFS}/level_*.script)
+list(SORT proofs)
+set(failed "")
+foreach(proof IN LISTS proofs)
+  get_filename_component(name ${proof} NAME)
+  string(REGEX REPLACE "^level_0*([0-9]+)\\.script$" "\\1" level ${name})
+  if(EXISTS ${PROOFS}/human_pace/${name})
+    execute_process(COMMAND ${RUNNER} ${PROOFS}/human_pace/${name}
+                    RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE said)
+  else()
+    execute_process(COMMAND ${SOLVER} ${LEVELS} ${level} --ticks-per-key 3 --threads 2
+                            --max-memory 1024 --quiet
+                    RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+  endif()
+  if(NOT status EQUAL 0)
+    list(APPEND failed ${level})
+    message("level ${level}: exit status ${status}\n${said}")
+  endif()
+endforeach()
+
+if(failed)
+  string(REPLACE ";" " " failed "${failed}")
+  message(FATAL_ERROR "not won at 3 ticks a key: level ${failed}")
+endif()
+message("every level can be won at 3 ticks a key")
