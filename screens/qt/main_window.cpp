@@ -13,6 +13,7 @@
 #include "screens/qt/board_widget.h"
 #include "screens/qt/key_codes.h"
 #include "screens/qt/pictures.h"
+#include "screens/qt/window_fit.h"
 #include "screens/qt/window_setup.h"
 
 namespace {
@@ -20,7 +21,7 @@ namespace {
 struct MenuItem {
     const char* objectName;
     const char* text;
-    QKeyCombination shortcut;
+    QList<QKeySequence> shortcuts;
     MenuCommand command;
 };
 
@@ -43,11 +44,13 @@ MainWindow::MainWindow(QWidget* parent)
     auto* centre = new QGridLayout(stage_);
     centre->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(board_, 0, 0, Qt::AlignCenter);
-    stage_->installEventFilter(this);
     setCentralWidget(stage_);
 
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(status_, 1);
+    // Measured while the status bar has just been laid out: a hidden status
+    // bar does not follow the strip's size as it grows with the zoom.
+    statusMargins_ = statusBar()->sizeHint().height() - status_->sizeHint().height();
     statusBar()->hide();
 
     addMenus();
@@ -65,36 +68,39 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::addMenus()
 {
-    static const MenuItem fileItems[] = {
-        {"mnuOpen", "Open...", Qt::CTRL | Qt::Key_O, MenuCommand::Open},
-        {"mnuPass", "Password", Qt::CTRL | Qt::Key_P, MenuCommand::Password},
-        {"mnuReset", "Reset", Qt::CTRL | Qt::Key_R, MenuCommand::Reset},
-        {"mnuExit", "Exit", Qt::CTRL | Qt::Key_X, MenuCommand::Exit},
+    // Alt and the underlined letter opens a menu or runs an item; Ctrl+Q
+    // quits as in the desktop's other programs.
+    const QList<MenuItem> fileItems = {
+        {"mnuOpen", QT_TR_NOOP("&Open..."), {QKeySequence(Qt::CTRL | Qt::Key_O)}, MenuCommand::Open},
+        {"mnuPass", QT_TR_NOOP("&Password"), {QKeySequence(Qt::CTRL | Qt::Key_P)}, MenuCommand::Password},
+        {"mnuReset", QT_TR_NOOP("&Reset"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, MenuCommand::Reset},
+        {"mnuExit", QT_TR_NOOP("E&xit"), {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)},
+         MenuCommand::Exit},
     };
-    static const MenuItem helpItems[] = {
-        {"mnuAbout", "About", Qt::CTRL | Qt::Key_A, MenuCommand::About},
-        {"mnuHow", "How to Play", Qt::CTRL | Qt::Key_H, MenuCommand::HowToPlay},
+    const QList<MenuItem> helpItems = {
+        {"mnuAbout", QT_TR_NOOP("&About"), {QKeySequence(Qt::CTRL | Qt::Key_A)}, MenuCommand::About},
+        {"mnuHow", QT_TR_NOOP("&How to Play"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, MenuCommand::HowToPlay},
     };
-    const auto addMenu = [this](const char* objectName, const char* title, const auto& items) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title));
+    const auto addMenu = [this](const char* objectName, const char* title, const QList<MenuItem>& items) {
+        QMenu* menu = menuBar()->addMenu(tr(title));
         menu->setObjectName(QString::fromLatin1(objectName));
         for (const MenuItem& item : items) {
-            QAction* action = menu->addAction(QString::fromLatin1(item.text));
+            QAction* action = menu->addAction(tr(item.text));
             action->setObjectName(QString::fromLatin1(item.objectName));
-            action->setShortcut(QKeySequence(item.shortcut));
+            action->setShortcuts(item.shortcuts);
             const MenuCommand command = item.command;
             connect(action, &QAction::triggered, this, [this, command] { emit menuChosen(command); });
         }
     };
-    addMenu("mnuFile", "File", fileItems);
-    addMenu("mnuHelp", "Help", helpItems);
+    addMenu("mnuFile", QT_TR_NOOP("&File"), fileItems);
+    addMenu("mnuHelp", QT_TR_NOOP("&Help"), helpItems);
 }
 
 // ---- the View menu ----
 
 void MainWindow::addViewMenu()
 {
-    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
     const auto add = [this, view](const char* name, const QString& text, const QList<QKeySequence>& keys) {
         QAction* action = view->addAction(text);
@@ -103,14 +109,14 @@ void MainWindow::addViewMenu()
         return action;
     };
     // Ctrl+= too: the key that "+" shares on most keyboards.
-    zoomIn_ = add("mnuZoomIn", QStringLiteral("Zoom In"), {QKeySequence(Qt::CTRL | Qt::Key_Plus),
+    zoomIn_ = add("mnuZoomIn", tr("Zoom &In"), {QKeySequence(Qt::CTRL | Qt::Key_Plus),
                                                             QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOut_ = add("mnuZoomOut", QStringLiteral("Zoom Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    actualSize_ = add("mnuActualSize", QStringLiteral("Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    zoomOut_ = add("mnuZoomOut", tr("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    actualSize_ = add("mnuActualSize", tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     view->addSeparator();
-    fullScreen_ = add("mnuFullScreen", QStringLiteral("Full Screen"), {QKeySequence(Qt::Key_F11)});
+    fullScreen_ = add("mnuFullScreen", tr("&Full Screen"), {QKeySequence(Qt::Key_F11)});
     fullScreen_->setCheckable(true);
-    statusBar_ = add("mnuStatusBar", QStringLiteral("Status Bar"), {});
+    statusBar_ = add("mnuStatusBar", tr("&Status Bar"), {});
     statusBar_->setCheckable(true);
 
     connect(zoomIn_, &QAction::triggered, this, [this] {
@@ -140,7 +146,7 @@ int MainWindow::zoom() const
 
 void MainWindow::setZoom(int zoom)
 {
-    windowZoom_ = qBound(1, zoom, BoardWidget::kMaxZoom);
+    windowZoom_ = qBound(1, zoom, fittingZoom());
     if (!isFullScreen()) fitBoard();
     updateViewActions();
 }
@@ -153,15 +159,26 @@ bool MainWindow::statusBarShown() const
 void MainWindow::showStatusBar(bool shown)
 {
     statusShown_ = shown;
+    // The status bar takes height from the board: a zoom that no longer
+    // fits steps down, before the window grows past the screen.
+    windowZoom_ = qMin(windowZoom_, fittingZoom());
+    if (shown) fitBoard();
     statusBar()->setVisible(shown);
-    updateViewActions();
     fitBoard();
+    updateViewActions();
 }
 
 void MainWindow::applyViewChoice(const ViewChoice& choice)
 {
     showStatusBar(choice.statusBar);
-    setZoom(choice.zoom);
+    if (choice.zoom == 0) {
+        const QScreen* screen = this->screen();
+        setZoom(screen ? firstStartZoom(screen->availableGeometry().size(), BoardWidget::kSize,
+                                        [this](int zoom) { return chromeAt(zoom, true); }, BoardWidget::kMaxZoom)
+                       : 1);
+    } else {
+        setZoom(choice.zoom);
+    }
     // Centred on the screen when it is shown, at the size it now has.
     if (!isVisible()) {
         resize(minimumSize());
@@ -169,20 +186,51 @@ void MainWindow::applyViewChoice(const ViewChoice& choice)
     }
 }
 
+QSize MainWindow::chromeAt(int zoom, bool framed) const
+{
+    const int width = BoardWidget::kSize.width() * zoom;
+    int height = menuBar()->heightForWidth(width);
+    if (height < 0) height = menuBar()->sizeHint().height();
+    if (statusShown_) height += statusMargins_ + status_->sizeAt(zoom).height();
+    QSize chrome(0, height);
+    if (framed) chrome += frameExtra_;
+    return chrome;
+}
+
+int MainWindow::fittingZoom() const
+{
+    const QScreen* screen = this->screen();
+    if (!screen) return BoardWidget::kMaxZoom;
+    return largestZoomThatFits(screen->availableGeometry().size(), BoardWidget::kSize,
+                               [this](int zoom) { return chromeAt(zoom, true); }, BoardWidget::kMaxZoom);
+}
+
 void MainWindow::setFullScreen(bool full)
 {
     if (full == isFullScreen()) return;
     if (full) {
-        // The window grows to the screen; the board takes the largest zoom that fits.
+        // The board's corner, not the frame's: the frame is not yet known
+        // when the window comes back.
+        normalPlace_.reset();
+        if (isVisible()) normalPlace_ = geometry().topLeft();
+        keepCentre_.reset();
+        // The window takes the whole screen; the board the largest zoom that
+        // fits it, before the window asks for the screen, so that the
+        // window's least size never exceeds it.
         layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        fitBoard();
         showFullScreen();
     } else {
-        showNormal();
+        returnTo_ = normalPlace_;
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        windowZoom_ = qMin(windowZoom_, fittingZoom());
         layout()->setSizeConstraint(QLayout::SetFixedSize);
+        fitBoard();
+        showNormal();
     }
-    fitBoard();
     updateViewActions();
 }
 
@@ -190,24 +238,40 @@ void MainWindow::fitBoard()
 {
     int zoom = windowZoom_;
     if (isFullScreen()) {
-        const QSize room = stage_->size();
-        zoom = qBound(1, qMin(room.width() / BoardWidget::kSize.width(), room.height() / BoardWidget::kSize.height()),
-                      BoardWidget::kMaxZoom);
+        const QScreen* screen = this->screen();
+        const QSize room = screen ? screen->geometry().size() : stage_->size();
+        zoom = largestZoomThatFits(room, BoardWidget::kSize, [this](int z) { return chromeAt(z, false); },
+                                   BoardWidget::kMaxZoom);
     }
-    board_->setZoom(zoom);
-    status_->setZoom(zoom);
-    if (isFullScreen()) return;
-    stage_->layout()->activate();
-    layout()->activate();
     // A shown window grows or shrinks about its centre once the window
-    // system has given it its new size (resizeEvent), and stays on the screen.
-    if (isVisible()) keepCentre_ = frameGeometry().center();
+    // system has given it its new size (resizeEvent, which may come at once
+    // from the layout), and stays on the screen.
+    if (isVisible() && !isFullScreen() && !returnTo_) keepCentre_ = frameGeometry().center();
+    board_->setZoom(zoom);
+    // The board's new size first, so that the window never asks for the
+    // old board beside a new status bar: a window larger than the screen
+    // loses its full screen.
+    stage_->layout()->activate();
+    status_->setZoom(zoom);
+    // The status bar takes the strip's new height when it handles a layout
+    // request, which would come later and change the window's size again.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(statusBar(), &request);
+    layout()->activate();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (!keepCentre_ || isFullScreen()) return;
+    if (isFullScreen()) return;
+    if (isVisible() && frameGeometry().size() != size()) frameExtra_ = frameGeometry().size() - size();
+    // Back from full screen: where the window stood before.
+    if (returnTo_) {
+        setGeometry(QRect(*returnTo_, size()));
+        returnTo_.reset();
+        return;
+    }
+    if (!keepCentre_) return;
     QRect placed = frameGeometry();
     placed.moveCenter(*keepCentre_);
     keepCentre_.reset();
@@ -222,7 +286,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::updateViewActions()
 {
     const bool full = isFullScreen();
-    zoomIn_->setEnabled(!full && windowZoom_ < BoardWidget::kMaxZoom);
+    zoomIn_->setEnabled(!full && windowZoom_ < fittingZoom());
     zoomOut_->setEnabled(!full && windowZoom_ > 1);
     actualSize_->setEnabled(!full && windowZoom_ != 1);
     fullScreen_->setChecked(full);
@@ -239,7 +303,6 @@ bool MainWindow::event(QEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == stage_ && event->type() == QEvent::Resize && isFullScreen()) fitBoard();
     if (watched == menuBar() && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(this, &MainWindow::keysToBoard, Qt::QueuedConnection);
     return QMainWindow::eventFilter(watched, event);

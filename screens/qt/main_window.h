@@ -55,6 +55,11 @@ private:
     void addViewMenu();
     // The board at the zoom that the window or the full screen wants.
     void fitBoard();
+    // What the window adds around the board at `zoom`: menu bar, status bar
+    // when shown, and with `framed` the window system's frame.
+    QSize chromeAt(int zoom, bool framed) const;
+    // The largest window zoom whose whole window fits the screen's room.
+    int fittingZoom() const;
     void updateViewActions();
     // The keys go back to the board unless a menu is open.
     void keysToBoard();
@@ -64,6 +69,14 @@ private:
     StatusStrip* status_;
     int windowZoom_ = 1;
     std::optional<QPoint> keepCentre_;
+    // Where the window's inside stood before full screen; once it leaves full
+    // screen, where it is to go until it stands there again.
+    std::optional<QPoint> normalPlace_;
+    std::optional<QPoint> returnTo_;
+    // The status bar's height over that of the strip it holds.
+    int statusMargins_ = 0;
+    // The frame the window system draws around the window, as last seen.
+    QSize frameExtra_;
     bool statusShown_ = false;
     QAction* zoomIn_ = nullptr;
     QAction* zoomOut_ = nullptr;

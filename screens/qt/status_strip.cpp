@@ -39,25 +39,25 @@ int StatusStrip::count(int item) const
     return item < 3 ? info_.keys[static_cast<std::size_t>(item)] : item == 3 ? info_.guns : info_.bombs;
 }
 
-QFont StatusStrip::shownFont() const
+QFont StatusStrip::shownFont(int zoom) const
 {
     QFont f = font();
-    f.setPointSizeF(f.pointSizeF() * zoom_);
+    f.setPointSizeF(f.pointSizeF() * zoom);
     return f;
 }
 
-QSize StatusStrip::sizeHint() const
+QSize StatusStrip::sizeAt(int zoom) const
 {
     // As wide as the board lets it be: the board sets the window's width.
-    const int tile = kTileSize * zoom_;
-    return {tile, qMax(tile, QFontMetrics(shownFont()).height()) + 2 * zoom_};
+    const int tile = kTileSize * zoom;
+    return {tile, qMax(tile, QFontMetrics(shownFont(zoom)).height()) + 2 * zoom};
 }
 
 void StatusStrip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setFont(shownFont());
+    painter.setFont(shownFont(zoom_));
     const QFontMetrics metrics(painter.font());
     const int tile = kTileSize * zoom_;
     const int top = (height() - tile) / 2;

@@ -30,14 +30,16 @@ public:
     static constexpr std::array<int, 5> kPictures{92, 93, 94, 85, 86};  // three keys, gun, bomb
     int count(int item) const;
 
-    QSize sizeHint() const override;
+    // The strip's size at `zoom`, whatever zoom it shows now.
+    QSize sizeAt(int zoom) const;
+    QSize sizeHint() const override { return sizeAt(zoom_); }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QFont shownFont() const;
+    QFont shownFont(int zoom) const;
 
     StatusInfo info_;
     int zoom_ = 1;

@@ -8,7 +8,7 @@
 class QSettings;
 
 struct ViewChoice {
-    int zoom = 1;
+    int zoom = 0;  // 0: none chosen yet, the window picks one for the screen
     bool statusBar = false;
 
     bool operator==(const ViewChoice&) const = default;

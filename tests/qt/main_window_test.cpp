@@ -55,6 +55,7 @@ private slots:
     void fileDialogOffersTextFilesFromTheGamesFolder();
     void levelSetFolderIsBesideTheProgramOrInstalled();
     void cancellingTheFirstDialogEndsTheGame();
+    void altOpensTheMenusAndCtrlQQuits();
     void closingTheMainWindowEndsTheGame();
 };
 
@@ -82,18 +83,19 @@ void MainWindowTest::menusHoldTheCommandsWithTheirShortcuts()
     GameInWindows w;
     const QList<QAction*> menus = w.view.mainWindow().menuBar()->actions();
     QCOMPARE(menus.size(), 3);
-    QCOMPARE(menus[0]->text(), QStringLiteral("File"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("Help"));
-    QCOMPARE(menus[2]->text(), QStringLiteral("View"));
+    // Each with the letter that Alt opens it by.
+    QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("&Help"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("&View"));
     const struct {
         int menu;
         const char* text;
         const char* shortcut;
     } items[] = {
-        {0, "Open...", "Ctrl+O"},   {0, "Password", "Ctrl+P"},  {0, "Reset", "Ctrl+R"},
-        {0, "Exit", "Ctrl+X"},      {1, "About", "Ctrl+A"},     {1, "How to Play", "Ctrl+H"},
-        {2, "Zoom In", "Ctrl++"},   {2, "Zoom Out", "Ctrl+-"},  {2, "Actual Size", "Ctrl+0"},
-        {2, "", ""},                {2, "Full Screen", "F11"}, {2, "Status Bar", ""},
+        {0, "&Open...", "Ctrl+O"},  {0, "&Password", "Ctrl+P"},  {0, "&Reset", "Ctrl+R"},
+        {0, "E&xit", "Ctrl+X"},     {1, "&About", "Ctrl+A"},     {1, "&How to Play", "Ctrl+H"},
+        {2, "Zoom &In", "Ctrl++"},  {2, "Zoom &Out", "Ctrl+-"},  {2, "&Actual Size", "Ctrl+0"},
+        {2, "", ""},                {2, "&Full Screen", "F11"}, {2, "&Status Bar", ""},
     };
     int index[3] = {0, 0, 0};
     for (const auto& item : items) {
@@ -103,6 +105,9 @@ void MainWindowTest::menusHoldTheCommandsWithTheirShortcuts()
         QCOMPARE(actions[at]->text(), QString::fromLatin1(item.text));
         QCOMPARE(actions[at]->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut)));
     }
+    // Ctrl+Q quits too, as the desktop's other programs do.
+    QCOMPARE(menus[0]->menu()->actions().at(3)->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Ctrl+Q"))}));
     QCOMPARE(menus[0]->menu()->actions().size(), 4);
     QCOMPARE(menus[1]->menu()->actions().size(), 2);
     QCOMPARE(menus[2]->menu()->actions().size(), 6);
@@ -354,6 +359,36 @@ void MainWindowTest::cancellingTheFirstDialogEndsTheGame()
     QCOMPARE(w.dialogs, 1);
     QVERIFY(w.state().ended);
     QVERIFY(!w.view.mainWindow().isVisible());
+}
+
+void MainWindowTest::altOpensTheMenusAndCtrlQQuits()
+{
+    GameInWindows w;
+    w.startWith(w.levelSet("set.txt", kTwoLevels));
+    MainWindow& main = w.view.mainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    const QList<QAction*> menus = main.menuBar()->actions();
+    const struct {
+        Qt::Key letter;
+        int menu;
+    } openers[] = {{Qt::Key_F, 0}, {Qt::Key_H, 1}, {Qt::Key_V, 2}};
+    for (const auto& opener : openers) {
+        QTest::keyClick(main.windowHandle(), opener.letter, Qt::AltModifier);
+        QMenu* menu = menus[opener.menu]->menu();
+        QVERIFY(waitUntil([menu] { return menu->isVisible(); }));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(main.menuBar(), Qt::Key_Escape);
+        QVERIFY(waitUntil([] { return !QApplication::activePopupWidget(); }));
+    }
+    // Alt+V, then I: Zoom In from its underlined letter.
+    QTest::keyClick(main.windowHandle(), Qt::Key_V, Qt::AltModifier);
+    QVERIFY(waitUntil([&menus] { return menus[2]->menu()->isVisible(); }));
+    QTest::keyClick(menus[2]->menu(), Qt::Key_I);
+    QCOMPARE(main.zoom(), 2);
+
+    QTimer::singleShot(0, [&main] { QTest::keyClick(main.windowHandle(), Qt::Key_Q, Qt::ControlModifier); });
+    QCOMPARE(runUntilGameEnds(), 0);
+    QVERIFY(w.state().ended);
 }
 
 void MainWindowTest::closingTheMainWindowEndsTheGame()

@@ -1,6 +1,9 @@
-// The View menu: zoom steps and the window's size at each, full screen, the
-// status bar and what it shows, and the choice remembered with QSettings.
+// The View menu: zoom steps and the window's size at each, kept on the
+// screen; full screen in and out; the first start's zoom; the status bar and
+// what it shows, and the choice remembered with QSettings.
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenuBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -19,13 +22,38 @@ QAction* action(MainWindow& main, const char* name)
     return main.findChild<QAction*>(QString::fromLatin1(name));
 }
 
+// What the suite expects on each screen it runs on (CMake runs it on three):
+// the largest zoom whose window fits, without and with the status bar, and
+// the zoom of a first start (the board at most half the screen's height).
+struct ScreenCase {
+    int height;
+    int largest;
+    int largestWithStatus;
+    int firstStart;
+};
+
+ScreenCase screenCase()
+{
+    const int height = QGuiApplication::primaryScreen()->availableGeometry().height();
+    for (const ScreenCase& c : {ScreenCase{800, 3, 3, 1}, ScreenCase{1200, 5, 4, 2}, ScreenCase{1440, 6, 5, 3}})
+        if (c.height == height) return c;
+    qFatal("no expectations for a screen %d pixels high", height);
+}
+
+bool fitsTheScreen(const QWidget& window)
+{
+    return window.screen()->availableGeometry().contains(window.frameGeometry());
+}
+
 }  // namespace
 
 class ViewMenuTest : public QObject {
     Q_OBJECT
 private slots:
     void eachZoomStepSizesTheWindowToTheBoard();
-    void fullScreenShowsTheLargestZoomThatFitsCentred();
+    void zoomStopsWhereTheWindowWouldLeaveTheScreen();
+    void fullScreenInAndOutAtEveryZoomWithAndWithoutTheStatusBar();
+    void firstStartOpensAtAZoomForTheScreen();
     void statusBarShowsTheLevelAndWhatIsHeld();
     void theChoiceIsRememberedAndABadFileMeansTheDefaults();
 };
@@ -39,6 +67,7 @@ void ViewMenuTest::eachZoomStepSizesTheWindowToTheBoard()
     QSignalSpy chosen(&main, &MainWindow::viewChosen);
     QCOMPARE(main.board()->size(), QSize(225, 226));
     QVERIFY(!action(main, "mnuZoomOut")->isEnabled());
+    const ScreenCase screen = screenCase();
 
     const auto expectZoom = [&](int zoom, bool status) {
         QCoreApplication::processEvents();
@@ -48,20 +77,19 @@ void ViewMenuTest::eachZoomStepSizesTheWindowToTheBoard()
         QCOMPARE(main.minimumSize(), main.maximumSize());  // fixed at each step
         const int statusHeight = status ? main.statusBar()->height() : 0;
         QCOMPARE(main.size(), QSize(225 * zoom, 226 * zoom + main.menuBar()->height() + statusHeight));
-        QCOMPARE(action(main, "mnuZoomIn")->isEnabled(), zoom < 6);
+        QVERIFY(fitsTheScreen(main));
+        QCOMPARE(action(main, "mnuZoomIn")->isEnabled(), zoom < (status ? screen.largestWithStatus : screen.largest));
         QCOMPARE(action(main, "mnuZoomOut")->isEnabled(), zoom > 1);
         QCOMPARE(chosen.last().at(0).value<ViewChoice>(), (ViewChoice{zoom, status}));
     };
-    for (int zoom = 2; zoom <= 6; ++zoom) {
+    for (int zoom = 2; zoom <= screen.largest; ++zoom) {
         QTest::keyClick(&main, Qt::Key_Equal, Qt::ControlModifier);
         expectZoom(zoom, false);
     }
-    action(main, "mnuZoomIn")->trigger();  // disabled at 6: nothing changes
-    QCOMPARE(main.zoom(), 6);
     QTest::keyClick(&main, Qt::Key_Minus, Qt::ControlModifier);
-    expectZoom(5, false);
+    expectZoom(screen.largest - 1, false);
     action(main, "mnuStatusBar")->trigger();
-    expectZoom(5, true);
+    expectZoom(qMin(screen.largest - 1, screen.largestWithStatus), true);
     QTest::keyClick(&main, Qt::Key_0, Qt::ControlModifier);
     expectZoom(1, true);
     action(main, "mnuStatusBar")->trigger();
@@ -70,28 +98,97 @@ void ViewMenuTest::eachZoomStepSizesTheWindowToTheBoard()
     QCOMPARE(main.board()->shownRect(16), BoardWidget::cellRect(16));
 }
 
-void ViewMenuTest::fullScreenShowsTheLargestZoomThatFitsCentred()
+void ViewMenuTest::zoomStopsWhereTheWindowWouldLeaveTheScreen()
 {
     GameInWindows w;
     w.startWith(w.levelSet("set.txt", {{"", "Level", {}, {}}}));
     MainWindow& main = w.view.mainWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    main.setZoom(3);
-    QTest::keyClick(&main, Qt::Key_F11);
-    QVERIFY(waitUntil([&main] { return main.isFullScreen(); }));
-    QVERIFY(waitUntil([&main] { return main.centralWidget()->size() != main.board()->size(); }));
-    const QSize room = main.centralWidget()->size();
-    const int fits = qMin(room.width() / 225, room.height() / 226);
-    QVERIFY(fits >= 1);
-    QCOMPARE(main.board()->zoom(), qMin(fits, 6));
-    QVERIFY((main.board()->geometry().center() - main.centralWidget()->rect().center()).manhattanLength() <= 2);
-    QCOMPARE(main.centralWidget()->palette().color(QPalette::Window), QColor(0, 255, 0));
+    const ScreenCase screen = screenCase();
+    // Asked for more than fits, by the menu or a remembered choice.
+    for (int i = 0; i < 8; ++i) QTest::keyClick(&main, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(main.zoom(), screen.largest);
     QVERIFY(!action(main, "mnuZoomIn")->isEnabled());
+    main.setZoom(6);
+    QCOMPARE(main.zoom(), screen.largest);
+    QVERIFY(fitsTheScreen(main));
+    // The status bar takes its height from the board, never from the screen.
+    action(main, "mnuStatusBar")->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(main.zoom(), screen.largestWithStatus);
+    QVERIFY(fitsTheScreen(main));
+    QVERIFY(!action(main, "mnuZoomIn")->isEnabled());
+    main.applyViewChoice({6, true});
+    QCOMPARE(main.zoom(), screen.largestWithStatus);
+}
 
-    QTest::keyClick(&main, Qt::Key_Escape);  // leaves full screen, back to the window's zoom
-    QVERIFY(waitUntil([&main] { return !main.isFullScreen(); }));
-    QCOMPARE(main.zoom(), 3);
-    QCOMPARE(main.minimumSize(), main.maximumSize());
+void ViewMenuTest::fullScreenInAndOutAtEveryZoomWithAndWithoutTheStatusBar()
+{
+    GameInWindows w;
+    w.startWith(w.levelSet("set.txt", {{"", "Level", {}, {}}}));
+    MainWindow& main = w.view.mainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    const ScreenCase screen = screenCase();
+    const QRect whole = main.screen()->geometry();
+
+    const auto expectFullScreen = [&](bool status) {
+        QVERIFY(waitUntil([&] { return main.isFullScreen() && main.geometry() == whole; }));
+        QCoreApplication::processEvents();
+        // The largest zoom at which the board, the menu bar and the status
+        // bar fit the screen; nothing asks for more than the screen.
+        QCOMPARE(main.board()->zoom(), status ? screen.largestWithStatus : screen.largest);
+        QCOMPARE(main.statusBar()->isVisible(), status);
+        QVERIFY(main.minimumSize().height() <= whole.height());
+        QVERIFY(main.centralWidget()->height() >= main.board()->height());
+        QVERIFY((main.board()->geometry().center() - main.centralWidget()->rect().center()).manhattanLength() <= 2);
+        QCOMPARE(main.centralWidget()->palette().color(QPalette::Window), QColor(0, 255, 0));
+        QVERIFY(!action(main, "mnuZoomIn")->isEnabled());
+        QVERIFY(action(main, "mnuFullScreen")->isChecked());
+    };
+    for (const bool status : {false, true}) {
+        main.showStatusBar(status);
+        const int largest = status ? screen.largestWithStatus : screen.largest;
+        for (int zoom = 1; zoom <= largest; ++zoom) {
+            main.setZoom(zoom);
+            QCoreApplication::processEvents();
+            const QRect before = main.geometry();
+            // Both ways in, both ways out; twice, for a window once stuck on the second time.
+            for (const Qt::Key out : {Qt::Key_Escape, Qt::Key_F11}) {
+                QTest::keyClick(&main, Qt::Key_F11);
+                expectFullScreen(status);
+                QTest::keyClick(&main, out);
+                QVERIFY(waitUntil([&] { return !main.isFullScreen() && main.geometry() == before; }));
+                QCOMPARE(main.zoom(), zoom);
+                QCOMPARE(main.minimumSize(), main.maximumSize());
+                QVERIFY(!action(main, "mnuFullScreen")->isChecked());
+            }
+        }
+    }
+    // The status bar turned on and off inside full screen.
+    main.showStatusBar(false);
+    action(main, "mnuFullScreen")->trigger();
+    expectFullScreen(false);
+    action(main, "mnuStatusBar")->trigger();
+    expectFullScreen(true);
+    action(main, "mnuStatusBar")->trigger();
+    expectFullScreen(false);
+    action(main, "mnuFullScreen")->trigger();
+    QVERIFY(waitUntil([&] { return !main.isFullScreen() && fitsTheScreen(main); }));
+}
+
+void ViewMenuTest::firstStartOpensAtAZoomForTheScreen()
+{
+    const ScreenCase screen = screenCase();
+    MainWindow fresh;
+    fresh.applyViewChoice(ViewChoice{});
+    QCOMPARE(fresh.zoom(), screen.firstStart);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QVERIFY(fitsTheScreen(fresh));
+    // A zoom remembered from a larger screen is cut down to this one.
+    MainWindow remembered;
+    remembered.applyViewChoice({6, false});
+    QCOMPARE(remembered.zoom(), screen.largest);
 }
 
 void ViewMenuTest::statusBarShowsTheLevelAndWhatIsHeld()
@@ -139,12 +236,12 @@ void ViewMenuTest::theChoiceIsRememberedAndABadFileMeansTheDefaults()
         const char* text;
         ViewChoice choice;
     } cases[] = {
-        {"", {1, false}},
+        {"", {0, false}},
         {"[view]\nzoom=4\nstatusBar=true\n", {4, true}},
-        {"[view]\nzoom=banana\nstatusBar=maybe\n", {1, false}},
-        {"[view]\nzoom=9\n", {1, false}},
-        {"[view]\nzoom=0\n", {1, false}},
-        {"\xff\xfe[view\nzoom=\x01\x02=3\n", {1, false}},
+        {"[view]\nzoom=banana\nstatusBar=maybe\n", {0, false}},
+        {"[view]\nzoom=9\n", {0, false}},
+        {"[view]\nzoom=0\n", {0, false}},
+        {"\xff\xfe[view\nzoom=\x01\x02=3\n", {0, false}},
     };
     for (const auto& c : cases) QCOMPARE(choiceIn(c.text), c.choice);
 
