@@ -1,6 +1,7 @@
 #include "screens/qt/credits_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,7 +27,9 @@ CreditsWindow::CreditsWindow(QWidget* parent)
       end_(new QPushButton(QStringLiteral("THE END"), this))
 {
     setObjectName(QStringLiteral("Credits"));
-    setWindowTitle(QStringLiteral("              Brimvale Credits"));
+    // No padding before the name: a title bar elides a padded title in a
+    // window this narrow.
+    setWindowTitle(tr("Brimvale Credits"));
     setFixedSize(kWidth, kWidth);
     setColour(this, QPalette::Window, kLime);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -79,6 +82,15 @@ void CreditsWindow::finish()
     banner_->setText(QString::fromUtf8(kCreditsClosing));
     end_->raise();
     end_->show();
+    end_->setFocus(Qt::OtherFocusReason);
+}
+
+void CreditsWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses "THE END" once it is there, as in a box.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && end_->isVisible()) end_->click();
+    else QWidget::keyPressEvent(event);
 }
 
 void CreditsWindow::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "screens/qt/picture_frame.h"
 #include "screens/qt/pictures.h"
@@ -96,6 +97,16 @@ HelpWindow::HelpWindow(QWidget* parent)
     nxt_ = addButton("Nxt", QRect(264, kButtonTop, 33, 33), HelpButton::Next);
     setColour(nxt_, QPalette::Button, Qt::black);
     setArrow(nxt_, QStringLiteral("arrow_right.xpm"));
+
+    // Pages turn from the keyboard too (the buttons would only move the
+    // focus), and Escape closes the help as OK does.
+    const auto press = [this](QPushButton* button, const QList<QKeySequence>& keys) {
+        for (const QKeySequence& key : keys)
+            connect(new QShortcut(key, this), &QShortcut::activated, button, &QPushButton::click);
+    };
+    press(prev_, {QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_PageUp)});
+    press(nxt_, {QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_PageDown)});
+    press(ok_, {QKeySequence(Qt::Key_Escape)});
 
     centreOnScreen(this);
 }

@@ -50,6 +50,7 @@ private slots:
     void linesRiseBehindTheBannerToTheEnd();
     void credTimerTicksEveryFiftyMilliseconds();
     void theEndButtonEndsTheGame();
+    void enterOnTheEndEndsTheGame();
     void closingTheCreditsEndsTheGame();
 };
 
@@ -59,7 +60,7 @@ void CreditsWindowTest::creditsLookAsTheGameWantsThem()
     reachCredits(w);
     CreditsWindow& credits = w.view.creditsWindow();
     QVERIFY(!w.view.mainWindow().isVisible());
-    QCOMPARE(credits.windowTitle(), QStringLiteral("              Brimvale Credits"));
+    QCOMPARE(credits.windowTitle(), QStringLiteral("Brimvale Credits"));
     QCOMPARE(credits.size(), QSize(250, 250));
     QCOMPARE(credits.minimumSize(), credits.maximumSize());
     QCOMPARE(credits.palette().color(QPalette::Window), kLime);
@@ -171,6 +172,22 @@ void CreditsWindowTest::theEndButtonEndsTheGame()
     QVERIFY(w.state().ended);
     QVERIFY(!w.view.creditsWindow().isVisible());
     QVERIFY(!w.view.timer(Timer::CredTimer).isActive());
+}
+
+void CreditsWindowTest::enterOnTheEndEndsTheGame()
+{
+    GameInWindows w;
+    reachCredits(w);
+    CreditsWindow& credits = w.view.creditsWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&credits));
+    // Before "THE END" is there, Enter does nothing.
+    QTest::keyClick(credits.windowHandle(), Qt::Key_Return);
+    QVERIFY(!w.state().ended);
+    tick(w, kLastCreditTop);
+    QVERIFY(credits.endButton()->hasFocus());
+    QTimer::singleShot(0, [&credits] { QTest::keyClick(credits.windowHandle(), Qt::Key_Enter); });
+    QCOMPARE(runUntilGameEnds(), 0);
+    QVERIFY(w.state().ended);
 }
 
 void CreditsWindowTest::closingTheCreditsEndsTheGame()

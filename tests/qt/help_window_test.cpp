@@ -1,5 +1,6 @@
 // The help viewer in the real window: its looks, paging with Prev and Nxt,
-// OK giving the main window back, and the page kept between showings.
+// OK giving the main window back, the page kept between showings, and the
+// keys that page and close.
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -50,7 +51,7 @@ private slots:
     void everyCaptionFitsItsFrame();
     void pagingOkAndThePageKept();
     void aClickOnTheGreyedMainWindowBringsTheHelpBack();
-    void enterPressesOkAndNothingElseClosesTheHelp();
+    void keysTurnThePagesAndClose();
 };
 
 void HelpWindowTest::helpLooksAsTheGameWantsIt()
@@ -187,25 +188,42 @@ void HelpWindowTest::aClickOnTheGreyedMainWindowBringsTheHelpBack()
     QVERIFY(help.isHidden());
 }
 
-void HelpWindowTest::enterPressesOkAndNothingElseClosesTheHelp()
+void HelpWindowTest::keysTurnThePagesAndClose()
 {
     GameInWindows w;
     w.startWith(w.levelSet("set.txt", {{"", "Level", {}, {}}}));
     HelpWindow& help = w.view.helpWindow();
     QVERIFY(help.button(HelpButton::Ok)->isDefault());
-    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
-        w.game.menu(MenuCommand::HowToPlay);
-        QVERIFY(QTest::qWaitForWindowActive(&help));
-        // With the focus on Nxt, as the window system delivers keys.
-        help.button(HelpButton::Next)->setFocus();
-        for (const Qt::Key other : {Qt::Key_Escape, Qt::Key_Right, Qt::Key_R})
-            QTest::keyClick(help.windowHandle(), other);
-        QVERIFY(help.isVisible());
-        QCOMPARE(w.state().windows.help.helppage, 1);
-        QTest::keyClick(help.windowHandle(), enter);
-        QVERIFY(help.isHidden());
-        QVERIFY(w.view.mainWindow().isEnabled());
-        QVERIFY(w.view.timer(Timer::EnemyCounter).isActive());
+    // Each key as the window system delivers it, to the button with the
+    // focus (the arrows would move the focus between the buttons); the page
+    // after it, 0 when the help has closed.
+    const struct {
+        Qt::Key key;
+        int page;
+    } presses[] = {
+        {Qt::Key_Left, 1},   {Qt::Key_Right, 2},    {Qt::Key_PageDown, 3}, {Qt::Key_R, 3},
+        {Qt::Key_Right, 4},  {Qt::Key_Right, 5},    {Qt::Key_PageDown, 5}, {Qt::Key_PageUp, 4},
+        {Qt::Key_Escape, 0}, {Qt::Key_Left, 3},     {Qt::Key_Return, 0},   {Qt::Key_PageUp, 2},
+        {Qt::Key_Enter, 0},
+    };
+    for (const auto& press : presses) {
+        if (!help.isVisible()) {
+            w.game.menu(MenuCommand::HowToPlay);
+            QVERIFY(QTest::qWaitForWindowActive(&help));
+            help.button(HelpButton::Next)->setFocus();
+        }
+        QTest::keyClick(help.windowHandle(), press.key);
+        const QByteArray what = QTest::toString(press.key);
+        if (press.page == 0) {
+            QVERIFY2(help.isHidden(), what);
+            QVERIFY(w.view.mainWindow().isEnabled());
+            QVERIFY(w.view.timer(Timer::EnemyCounter).isActive());
+        } else {
+            QVERIFY2(help.isVisible(), what);
+            QCOMPARE(w.state().windows.help.helppage, press.page);
+            expectPage(help, press.page);
+            expectButtons(help, press.page > 1, press.page < 5);
+        }
     }
 }
 
