@@ -7,6 +7,7 @@
 
 #include "game/game_events.h"
 #include "screens/qt/board_widget.h"
+#include "screens/qt/box_key_guard.h"
 #include "screens/qt/credits_window.h"
 #include "screens/qt/dialog_texts.h"
 #include "screens/qt/fonts.h"
@@ -47,6 +48,7 @@ QtView::QtView()
     : chooseFile(chooseLevelFile)
 {
     installFontStandIns();
+    watchInputTimes();
     main_ = std::make_unique<MainWindow>();
     timer(Timer::EnemyCounter).setInterval(75);
     timer(Timer::HoldSwitch).setInterval(75);
@@ -190,6 +192,7 @@ void QtView::messageBox(const std::string& title, const std::string& text, bool 
         QTimer::singleShot(0, &box, [this, &box] {
             if (whileBoxOpen && whileBoxOpen()) box.accept();
         });
+    const BoxKeyGuard guard(&box);
     box.exec();
     giveBackFocus(box.parentWidget());
 }
@@ -228,6 +231,7 @@ std::string QtView::inputBox(const std::string& title, const std::string& prompt
     }
     box.setTextValue(QString());
     widenForTitle(&box);
+    const BoxKeyGuard guard(&box);
     const bool accepted = box.exec() == QDialog::Accepted;
     giveBackFocus(box.parentWidget());
     return accepted ? box.textValue().toStdString() : std::string();

@@ -1,7 +1,12 @@
 // The modal boxes: plain text always, long texts cut short, the input box's
 // answers, ticks that go on inside a box opened by a tick, and the end of
-// the game from inside a box.
+// the game from inside a box; keys from before a box opened; the file
+// dialog's own settings kept out of the user's folder.
 #include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QScreen>
@@ -54,6 +59,8 @@ private slots:
     void ticksRunInsideABoxOpenedByATick();
     void endingTheGameInsideABoxLeavesEveryLoop();
     void fileDialogShowsItsColumnsWholeAndCentred();
+    void aBoxTakesNoKeyThatBeganBeforeItOpened();
+    void theFileDialogLeavesNoSettingsFileBehind();
 };
 
 void DialogsTest::levelMessageWithMarkupIsShownLiterally()
@@ -199,6 +206,90 @@ void DialogsTest::fileDialogShowsItsColumnsWholeAndCentred()
             false);
         QCOMPARE(chooseLevelFile(over, dir.path(), {QStringLiteral("Text files (*.txt)")}), QString());
     }
+}
+
+void DialogsTest::aBoxTakesNoKeyThatBeganBeforeItOpened()
+{
+    QtView view;
+    view.mainWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view.mainWindow()));
+    // The window system's clock, as its events carry it: a key a moment
+    // before the box opens.
+    constexpr quint64 kBefore = 500000;
+    const auto key = [](QEvent::Type type, Qt::Key which, quint64 stamp, bool repeat = false) {
+        QKeyEvent event(type, which, Qt::NoModifier, QString(), repeat);
+        event.setTimestamp(stamp);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+    QKeyEvent before(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    before.setTimestamp(kBefore);
+    QApplication::sendEvent(&view.mainWindow(), &before);
+    // The box opens some 50 ms later, as a tick's death message would.
+    QTest::qWait(50);
+
+    // Each of these reaches the box's OK button; none may close the box.
+    const struct {
+        const char* what;
+        QEvent::Type type;
+        Qt::Key key;
+        quint64 stamp;
+        bool repeat;
+    } earlier[] = {
+        {"the release of a key held as it opened", QEvent::KeyRelease, Qt::Key_Space, kBefore + 60000, false},
+        {"a held key repeating", QEvent::KeyPress, Qt::Key_Return, kBefore + 60000, true},
+        {"a held Space repeating", QEvent::KeyPress, Qt::Key_Space, kBefore + 60000, true},
+        {"a press from before it opened, delivered late", QEvent::KeyPress, Qt::Key_Return, kBefore + 10, false},
+        {"that press's release", QEvent::KeyRelease, Qt::Key_Return, kBefore + 60000, false},
+    };
+    bool closedEarly = false;
+    bool closedByKey = false;
+    QTimer::singleShot(0, [&] {
+        QVERIFY(waitUntil([] { return QApplication::activeModalWidget() != nullptr; }));
+        QWidget* box = QApplication::activeModalWidget();
+        for (const auto& e : earlier) {
+            key(e.type, e.key, e.stamp, e.repeat);
+            if (!box->isVisible()) {
+                qWarning("closed by %s", e.what);
+                closedEarly = true;
+                return;
+            }
+        }
+        // A key pressed while the box is open answers it.
+        key(QEvent::KeyPress, Qt::Key_Return, kBefore + 60000);
+        closedByKey = !box->isVisible();
+        if (!closedByKey) qobject_cast<QDialog*>(box)->reject();
+    });
+    view.messageBox("Brimvale!", "Oh no! You died!", false);
+    QVERIFY(!closedEarly);
+    QVERIFY(closedByKey);
+
+    // An input box likewise: a repeating Enter does not send an empty answer,
+    // and letters typed into it count.
+    QTimer::singleShot(0, [&] {
+        QVERIFY(waitUntil([] { return QApplication::activeModalWidget() != nullptr; }));
+        key(QEvent::KeyPress, Qt::Key_Enter, kBefore + 70000, true);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Quarry"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    });
+    QCOMPARE(view.inputBox("Brimvale: Password Entry", "Enter a password"), std::string("Quarry"));
+}
+
+void DialogsTest::theFileDialogLeavesNoSettingsFileBehind()
+{
+    const QDir config(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    QVERIFY2(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"), "the suite runs with a configuration folder of its own");
+    QFile::remove(config.filePath(QStringLiteral("QtProject.conf")));  // left by an earlier build
+    QTemporaryDir dir;
+    answerNextBox({}, false);
+    QCOMPARE(chooseLevelFile(nullptr, dir.path(), {QStringLiteral("Text files (*.txt)")}), QString());
+    QVERIFY(!config.exists(QStringLiteral("QtProject.conf")));
+    // The settings of the game, made after the dialog, go where they did.
+    {
+        QSettings settings(QStringLiteral("BrimvaleProbe"), QStringLiteral("Probe"));
+        settings.setValue(QStringLiteral("written"), true);
+    }
+    QVERIFY(config.exists(QStringLiteral("BrimvaleProbe/Probe.conf")));
+    QVERIFY(QDir(config.filePath(QStringLiteral("BrimvaleProbe"))).removeRecursively());
 }
 
 QTEST_MAIN(DialogsTest)
