@@ -1,8 +1,12 @@
 #include "screens/qt/level_file_dialog.h"
 
+#include <memory>
+
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTreeView>
 
 namespace {
@@ -23,11 +27,27 @@ void fitDetailColumns(QFileDialog& dialog)
     header->setStretchLastSection(false);
 }
 
+// Qt's file dialog writes its last folder and view to a settings file of
+// its own as it closes (QtProject.conf in the user's configuration folder).
+// The game writes no file but its own: the dialog closes while the user's
+// settings folder points where no file can be made (a folder inside a
+// device), so that it writes nothing at all.
+struct DialogClosedUnwritten {
+    void operator()(QFileDialog* dialog) const
+    {
+        const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/unwritten"));
+        delete dialog;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userFolder);
+    }
+};
+
 }  // namespace
 
 QString chooseLevelFile(QWidget* parent, const QString& folder, const QStringList& filters)
 {
-    QFileDialog dialog(parent, QString(), folder);
+    const std::unique_ptr<QFileDialog, DialogClosedUnwritten> shown(new QFileDialog(parent, QString(), folder));
+    QFileDialog& dialog = *shown;
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
