@@ -97,6 +97,9 @@ public:
 
     // ---- the level set in memory; level 0 is never filled ----
     std::string levelfile;
+    // How the last level's message names the set when not by levelfile: the
+    // level editor's Test-Play plays a copy of the designer's file.
+    std::string levelfileShown;
     std::array<StoredLevel, kMaxLevels + 1> levelrows{};
     int numlevels = 0;
     int curlevel = 0;

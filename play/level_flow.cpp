@@ -76,7 +76,9 @@ void winner(GameState& g)
         reload(g);
     } else {
         g.message("You're the master of Brimvale!",
-                  "You are amazing! You have beaten all of the levels in " + g.levelfile + "!!!!!", true);
+                  "You are amazing! You have beaten all of the levels in " +
+                      (g.levelfileShown.empty() ? g.levelfile : g.levelfileShown) + "!!!!!",
+                  true);
         g.endGame();
     }
 }

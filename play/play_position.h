@@ -43,6 +43,7 @@ inline constexpr LeftOutValue kLeftOutValues[] = {
     {"view", "the screen: the rules write to it and never read it back"},
     {"random", "the source of draws: a search decides every draw the same way"},
     {"levelfile", "the level set: the same in every position of a level"},
+    {"levelfileShown", "the level set's name in a message: the same in every position"},
     {"levelrows", "the level set (its hold lasers come back from it): the same in every position"},
     {"numlevels", "the level set: the same in every position"},
     {"curlevel", "the level in play: it changes only when the level ends"},

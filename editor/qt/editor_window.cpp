@@ -367,8 +367,9 @@ void EditorWindow::showFinding(const Finding& finding)
 void EditorWindow::playLevel()
 {
     tools_->finishDrag();
-    if (const QString why = testPlay_->play(document_, files_->fileName(), level()); !why.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Test-Play"), why);
+    if (const QString why = testPlay_->play(document_, files_->path(), files_->fileName(), level(), canvas_->zoom());
+        !why.isEmpty()) {
+        QMessageBox::warning(this, tr("Test-Play"), why);
         return;
     }
     statusBar()->showMessage(document_.isModified()

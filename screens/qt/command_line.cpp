@@ -36,7 +36,18 @@ std::optional<int> readCommandLine(const QStringList& arguments, CommandLine& ou
                                     QStringLiteral("Play SCRIPT back in the window at its own pace; a key pressed "
                                                    "meanwhile stops it and hands the game to you."),
                                     QStringLiteral("SCRIPT"));
-    parser.addOptions({level, record, replay});
+    const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("Show the board at zoom N (1 to 6) in this game, "
+                                                                      "without remembering it."),
+                                  QStringLiteral("N"));
+    const QCommandLineOption shownAs(QStringLiteral("shown-as"),
+                                     QStringLiteral("Name the level set PATH in the game's messages (the level "
+                                                    "editor plays a copy of the file it edits)."),
+                                     QStringLiteral("PATH"));
+    const QCommandLineOption testPlay(QStringLiteral("test-play"),
+                                      QStringLiteral("Started by the level editor: each line on standard input, "
+                                                     "ZOOM, LEVEL, SHOWN-AS and FILE between tabs, plays another "
+                                                     "level in this window."));
+    parser.addOptions({level, record, replay, zoom, shownAs, testPlay});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A level-set file to play."),
                                  QStringLiteral("[FILE]"));
 
@@ -51,7 +62,7 @@ std::optional<int> readCommandLine(const QStringList& arguments, CommandLine& ou
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return mistake(QStringLiteral("one level-set file at most, not %1").arg(files.size()));
-    for (const QCommandLineOption& once : {level, record, replay})
+    for (const QCommandLineOption& once : {level, record, replay, zoom, shownAs})
         if (parser.values(once).size() > 1)
             return mistake(QStringLiteral("--%1 given more than once").arg(once.names().first()));
     if (parser.isSet(replay) && (!files.isEmpty() || parser.isSet(level)))
@@ -63,6 +74,14 @@ std::optional<int> readCommandLine(const QStringList& arguments, CommandLine& ou
     if (parser.isSet(level)) out.level = parser.value(level);
     out.record = parser.value(record);
     out.replay = parser.value(replay);
+    if (parser.isSet(zoom)) {
+        bool whole = false;
+        out.zoom = parser.value(zoom).toInt(&whole);
+        if (!whole || out.zoom < 1 || out.zoom > 6)
+            return mistake(QStringLiteral("--zoom takes a whole number from 1 to 6, not '%1'").arg(parser.value(zoom)));
+    }
+    out.shownAs = parser.value(shownAs);
+    out.testPlay = parser.isSet(testPlay);
     // A recording never replaces what the game reads.
     if (!out.record.isEmpty()) {
         const std::string record = out.record.toStdString();

@@ -1,5 +1,6 @@
 // The game's command line:
 //   brimvale [FILE] [--level N|NAME] [--record SCRIPT] [--replay SCRIPT]
+//            [--zoom N] [--shown-as PATH] [--test-play]
 //   brimvale --help | --version
 #pragma once
 
@@ -13,6 +14,9 @@ struct CommandLine {
     std::optional<QString> level;
     QString record;  // where to write the game as a script; empty: nowhere
     QString replay;  // a script to play back in the window; empty: none
+    int zoom = 0;    // the board's zoom for this game alone; 0: the one remembered
+    QString shownAs;  // how messages name FILE (the editor plays a copy); empty: as it is
+    bool testPlay = false;  // the editor's Test-Play: more levels to play come on standard input
 };
 
 // Reads `arguments` (the program's name first) into `out`. Returns an exit

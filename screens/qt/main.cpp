@@ -1,6 +1,7 @@
 // Brimvale: the game in its windows.
 //
 //   brimvale [FILE] [--level N|NAME] [--record SCRIPT] [--replay SCRIPT]
+//            [--zoom N] [--shown-as PATH] [--test-play]
 #include <fstream>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "screens/qt/pictures.h"
 #include "screens/qt/qt_view.h"
 #include "screens/qt/start_up.h"
+#include "screens/qt/test_play_link.h"
 #include "screens/qt/view_choice.h"
 #include "screens/qt/window_replay.h"
 
@@ -69,6 +71,12 @@ int main(int argc, char** argv)
               recorder ? recorder->random() : static_cast<RandomSource&>(random));
     GameInput& input = recorder ? recorder->input(game) : game;
     view.drive(input);
+
+    // For this game alone: the editor's zoom, and its file's name in messages.
+    if (options.zoom > 0) view.mainWindow().setZoom(options.zoom);
+    game.state().levelfileShown = options.shownAs.toStdString();
+    std::unique_ptr<TestPlayLink> testPlay;
+    if (options.testPlay) testPlay = std::make_unique<TestPlayLink>(view, input, game.state());
 
     std::unique_ptr<WindowReplay> replay;
     if (!options.replay.isEmpty()) {

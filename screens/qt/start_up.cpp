@@ -39,11 +39,11 @@ int levelNamed(const GameState& g, const std::string& wanted)
     return firstNamed(g, wanted);
 }
 
-bool startGame(QtView& view, GameInput& game, const StartRequest& request)
+namespace {
+
+void goToLevel(QtView& view, GameInput& game, const StartRequest& request)
 {
-    if (!request.file.isEmpty()) view.answerFileDialog(request.file);
-    if (!view.start(game)) return false;
-    if (!request.level) return true;
+    if (!request.level) return;
 
     const GameState& g = game.state();
     const std::string wanted = request.level->toStdString();
@@ -53,7 +53,7 @@ bool startGame(QtView& view, GameInput& game, const StartRequest& request)
                                   "Play starts at level 1.")
                        .arg(*request.level)
                        .arg(g.numlevels));
-        return true;
+        return;
     }
     const std::string& name = g.levelrows[level].name;
     if (const int first = firstNamed(g, name); first != level)
@@ -63,5 +63,21 @@ bool startGame(QtView& view, GameInput& game, const StartRequest& request)
     // As Password: the answer is typed for the player.
     view.answerInputBox(QString::fromStdString(name));
     game.menu(MenuCommand::Password);
+}
+
+}  // namespace
+
+bool startGame(QtView& view, GameInput& game, const StartRequest& request)
+{
+    if (!request.file.isEmpty()) view.answerFileDialog(request.file);
+    if (!view.start(game)) return false;
+    goToLevel(view, game, request);
     return true;
+}
+
+void openInGame(QtView& view, GameInput& game, const StartRequest& request)
+{
+    view.answerFileDialog(request.file);
+    game.menu(MenuCommand::Open);
+    goToLevel(view, game, request);
 }

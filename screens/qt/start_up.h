@@ -21,6 +21,8 @@ struct StartRequest {
 // The start-up level load, then the level asked for. Returns whether the
 // game started (the dialog was not cancelled).
 bool startGame(QtView& view, GameInput& game, const StartRequest& request);
+// The same in a game under way, as File > Open and Password would.
+void openInGame(QtView& view, GameInput& game, const StartRequest& request);
 
 // The level that `wanted` names in the set in play: a whole number from 1 to
 // the number of levels is a level's number, anything else a level's name

@@ -602,16 +602,16 @@ void EditorWindowTest::testPlayOpensTheGameOnACopyWithTheUnsavedEdits()
     drag(w, {3});
     QString program;
     QStringList arguments;
-    w.testPlay().findGame = [] { return QStringLiteral("/opt/game/brimvale"); };
-    w.testPlay().launch = [&](const QString& p, const QStringList& a) {
+    w.testPlay().findGame = [] { return QStringLiteral("/bin/cat"); };
+    w.testPlay().launch = [&](QProcess& game, const QString& p, const QStringList& a) {
         program = p;
         arguments = a;
-        return true;
+        game.start(p, {});  // a stand-in that stays open and reads its input
     };
-    QTest::keyClick(&w, Qt::Key_F5);
-    QCOMPARE(program, QStringLiteral("/opt/game/brimvale"));
-    QCOMPARE(arguments.size(), 3);
-    QCOMPARE(arguments.mid(1), (QStringList{"--level", "2"}));
+    QTest::keyClick(&w, Qt::Key_F5, Qt::ShiftModifier);
+    QCOMPARE(program, QStringLiteral("/bin/cat"));
+    QCOMPARE(arguments.mid(1), (QStringList{"--level", "2", "--zoom", QString::number(w.canvas().zoom()), "--shown-as",
+                                            path, "--test-play"}));
     // The copy keeps the set's name, so the game's own set stays itself.
     QCOMPARE(QFileInfo(arguments[0]).fileName(), QStringLiteral("Brimvale.txt"));
     QVERIFY(arguments[0] != path);
@@ -620,13 +620,27 @@ void EditorWindowTest::testPlayOpensTheGameOnACopyWithTheUnsavedEdits()
     // The set's file and its unsaved mark are as they were.
     QCOMPARE(readAll(path), on.original);
     QVERIFY(w.isWindowModified());
+    // The next Test-Play goes to the same window.
+    arguments.clear();
+    QTest::keyClick(&w, Qt::Key_F5, Qt::ShiftModifier);
+    QVERIFY(arguments.isEmpty());
+    QVERIFY(w.testPlay().running());
 
-    // No game to start: said plainly.
+    // What the game would refuse, or a level with nobody to move, is said
+    // before anything starts; so is a missing game.
+    const auto refusal = [&w] {
+        QString said;
+        answerBox(&said);
+        run(w, "testPlay");
+        return said;
+    };
+    choose(w, "00");
+    drag(w, {kNewLevelStart});
+    QVERIFY(refusal().contains(QStringLiteral("Level 2 has no character")));
+    run(w, "undo");
     w.testPlay().findGame = [] { return QString(); };
-    QString said;
-    answerBox(&said);
-    QTest::keyClick(&w, Qt::Key_F5);
-    QVERIFY(said.contains(QStringLiteral("neither beside the editor nor on the PATH")));
+    const QString noGame = refusal();
+    QVERIFY2(noGame.contains(QStringLiteral("neither beside the editor nor on the PATH")), qPrintable(noGame));
 }
 
 void EditorWindowTest::testPlayArgumentsTakeTheRealGameToTheLevel()
@@ -637,28 +651,34 @@ void EditorWindowTest::testPlayArgumentsTakeTheRealGameToTheLevel()
     choose(w, "11");
     drag(w, {3});
     // The real game, started with the editor's arguments and recording what
-    // it does; the recording, replayed, must end on level 3.
+    // it does; a second Test-Play goes to the same game, and the recording,
+    // replayed, must end on the second level asked for.
     const QString recording = on.dir.filePath(QStringLiteral("played.script"));
-    QProcess game;
-    QStringList given;
+    int started = 0;
     w.testPlay().findGame = [] { return QStringLiteral(BRIMVALE_GAME); };
-    w.testPlay().launch = [&](const QString& program, const QStringList& arguments) {
-        given = arguments;
+    w.testPlay().launch = [&](QProcess& game, const QString& program, const QStringList& arguments) {
+        ++started;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         game.setProcessEnvironment(environment);
         game.start(program, arguments + QStringList{QStringLiteral("--record"), recording});
-        return game.waitForStarted();
     };
-    QTest::keyClick(&w, Qt::Key_F5);
-    QCOMPARE(given.mid(1), (QStringList{"--level", "3"}));
+    QTest::keyClick(&w, Qt::Key_F5, Qt::ShiftModifier);
     QVERIFY2(QTest::qWaitFor([&] { return readAll(recording).contains("menu password\n"); }, 30000),
              readAll(recording).constData());
-    game.kill();
-    game.waitForFinished();
+    w.showLevel(1);
+    QTest::keyClick(&w, Qt::Key_F5, Qt::ShiftModifier);
+    QVERIFY2(QTest::qWaitFor([&] { return readAll(recording).count("menu password\n") == 2; }, 30000),
+             readAll(recording).constData());
+    QCOMPARE(started, 1);
+    QVERIFY(readAll(recording).contains("menu open\n"));
+    auto* game = w.testPlay().findChild<QProcess*>();
+    QVERIFY(game);
+    game->kill();
+    game->waitForFinished();
     QFile script(recording);
     QVERIFY(script.open(QIODevice::Append));
-    script.write("\nexpect state level=3/3 caption=\"C\"\n");
+    script.write("\nexpect state level=2/3 caption=\"B\"\n");
     script.close();
     QCOMPARE(runToEnd(QStringLiteral(BRIMVALE_SCRIPT_RUNNER), {recording}), 0);
 }
