@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev googletest libbenchmark-dev
+  libgtest-dev googletest libbenchmark-dev zlib1g-dev
   fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev llvm
   help2man desktop-file-utils appstream man-db dpkg-dev file

@@ -64,6 +64,12 @@ std::vector<EditorCommand> EditorWindow::commandTable()
          .run = [this] { files_->save(); }, .separatorBefore = true},
         {.name = "saveAs", .menu = kFile, .text = QT_TR_NOOP("Save &As..."), .keys = {key(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
          .run = [this] { files_->saveAs(); }},
+        {.name = "copyWebLink", .menu = kFile, .text = QT_TR_NOOP("Copy &Web Link"),
+         .keys = {key(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, .run = [this] { copyWebLink(); },
+         .tip = QT_TR_NOOP("Puts a link on the clipboard that opens the set, at the level shown, in the browser "
+                           "version of the game"),
+         .separatorBefore = true},
+        {.name = "webSite", .menu = kFile, .text = QT_TR_NOOP("Web Link &Address..."), .run = [this] { askWebSite(); }},
         {.name = "quit", .menu = kFile, .text = QT_TR_NOOP("&Quit"), .keys = {key(Qt::CTRL | Qt::Key_Q)},
          .run = [this] { close(); }, .separatorBefore = true},
 

@@ -3,23 +3,28 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "editor/qt/board_canvas.h"
 #include "editor/qt/editor_icons.h"
 #include "editor/level_set_writer.h"
+#include "editor/web_link.h"
 #include "editor/qt/file_control.h"
 #include "editor/qt/findings_panel.h"
 #include "editor/qt/level_list.h"
@@ -265,6 +270,40 @@ void EditorWindow::buildToolBar()
         if (*name) bar->addAction(action(QString::fromLatin1(name)));
         else bar->addSeparator();
     }
+}
+
+QString EditorWindow::webSite()
+{
+    return QSettings().value(QStringLiteral("webSite"), QString::fromLatin1(kDefaultWebSite)).toString();
+}
+
+void EditorWindow::askWebSite()
+{
+    bool ok = false;
+    const QString site = QInputDialog::getText(this, tr("Web Link Address"),
+                                               tr("The address where the browser version of the game is served:"),
+                                               QLineEdit::Normal, webSite(), &ok)
+                             .trimmed();
+    if (!ok) return;
+    const QUrl url(site, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+        QMessageBox::warning(this, tr("Web Link Address"), tr("\"%1\" is not a web address (http:// or https://).").arg(site));
+        return;
+    }
+    QSettings().setValue(QStringLiteral("webSite"), site);
+}
+
+void EditorWindow::copyWebLink()
+{
+    tools_->finishDrag();
+    const QString name = QString::fromStdString(document_.level(level()).name);
+    const QString link = webLink(webSite(), writeLevelSet(document_.contents()).bytes, name);
+    QGuiApplication::clipboard()->setText(link);
+    statusBar()->showMessage(tr("A link to level %1 \"%2\", with the whole set in it (%3 characters), is on the clipboard.")
+                                 .arg(level() + 1)
+                                 .arg(name)
+                                 .arg(link.size()),
+                             8000);
 }
 
 void EditorWindow::showShortcuts()

@@ -57,6 +57,10 @@ public:
     // the tool bar alike.
     QAction* action(const QString& name) const;
     QString hoverText() const;
+    // Where the browser version is served (a setting): the start of every
+    // web link.
+    static QString webSite();
+    static constexpr const char* kDefaultWebSite = "http://127.0.0.1:8080/";
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -68,6 +72,8 @@ private:
     void buildMenus();
     void buildToolBar();
     void showShortcuts();
+    void copyWebLink();
+    void askWebSite();
     // The largest zoom at which the whole board fits the room the board has.
     int fittingZoom() const;
     void listLevelEdit(const LevelEdit& edit);
@@ -107,6 +113,7 @@ private:
     std::vector<QAction*> commandActions_;
     QHash<QString, QAction*> actions_;
     QMenu* recentMenu_ = nullptr;
+
     int hoverCell_ = -1;
     // The size the window was made for, until it is first shown.
     std::optional<QSize> fitOnShow_;

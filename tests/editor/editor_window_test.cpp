@@ -3,6 +3,10 @@
 // questions before losing work, and what a failed open or save says.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QSettings>
+#include <QUrlQuery>
+#include <QtEndian>
 #include <QDockWidget>
 #include <QDir>
 #include <QFileInfo>
@@ -246,6 +250,7 @@ private slots:
     void theWholeBoardIsInViewAndFitFindsTheZoom();
     void editsLeftByACrashAreOfferedBack();
     void aFileChangedOnDiskIsNoticedAndAskedAgainBeforeSaving();
+    void copyWebLinkPutsTheSetAndTheLevelOnTheClipboard();
 };
 
 void EditorWindowTest::openPaintUndoSaveReopen()
@@ -1247,6 +1252,27 @@ void EditorWindowTest::aFileChangedOnDiskIsNoticedAndAskedAgainBeforeSaving()
     QVERIFY(waitUntil([&] { return w.document().levelCount() == 1; }));
     QCOMPARE(w.document().level(0).name, std::string("Theirs"));
     QVERIFY(!w.isWindowModified());
+}
+
+void EditorWindowTest::copyWebLinkPutsTheSetAndTheLevelOnTheClipboard()
+{
+    EditorOnSet on(3);
+    EditorWindow& w = on.w;
+    QSettings().setValue(QStringLiteral("webSite"), QStringLiteral("https://games.example/brimvale/"));
+    w.showLevel(1);
+    choose(w, "11");
+    drag(w, {3});
+    QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QUrl link(QGuiApplication::clipboard()->text());
+    QCOMPARE(link.toString(QUrl::RemoveQuery | QUrl::RemoveFragment), QStringLiteral("https://games.example/brimvale/"));
+    QCOMPARE(QUrlQuery(link).queryItemValue(QStringLiteral("level")), QStringLiteral("B"));
+    // The set as it would be saved, unsaved edits and all.
+    const QByteArray stream = QByteArray::fromBase64(link.fragment().mid(4).toLatin1(), QByteArray::Base64UrlEncoding);
+    const std::string bytes = writeLevelSet(w.document().contents()).bytes;
+    QByteArray sized(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(bytes.size()), sized.data());
+    QCOMPARE(qUncompress(sized + stream).toStdString(), bytes);
+    QSettings().remove(QStringLiteral("webSite"));
 }
 
 QTEST_MAIN(EditorWindowTest)
