@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QInputDialog>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <QSettings>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -319,7 +322,7 @@ void EditorWindow::showShortcuts()
         }
         QStringList keys;
         for (const QKeySequence& k : command.keys) keys << k.toString(QKeySequence::NativeText).toHtmlEscaped();
-        rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+        rows += QStringLiteral("<tr><td nowrap>%1</td><td nowrap>%2</td></tr>")
                     .arg(keys.join(QStringLiteral(", ")), tr(command.text).remove(QLatin1Char('&')).toHtmlEscaped());
     }
     rows += QStringLiteral("<tr><th colspan=2 align=left><br>%1</th></tr>").arg(tr("Mouse"));
@@ -329,10 +332,23 @@ void EditorWindow::showShortcuts()
         {tr("Shift+click"), tr("A straight line from the last cell painted")},
         {tr("Ctrl+wheel"), tr("Zoom")},
     };
-    for (const auto& [what, does] : mouse) rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(what, does);
-    QMessageBox box(QMessageBox::NoIcon, tr("Keyboard Shortcuts"), QStringLiteral("<table cellspacing=4>%1</table>").arg(rows),
-                    QMessageBox::Close, this);
+    for (const auto& [what, does] : mouse)
+        rows += QStringLiteral("<tr><td nowrap>%1</td><td nowrap>%2</td></tr>").arg(what, does);
+    // A list to scroll through: taller than a small screen.
+    QDialog box(this);
     box.setObjectName(QStringLiteral("shortcutsBox"));
+    box.setWindowTitle(tr("Keyboard Shortcuts"));
+    auto* text = new QTextBrowser(&box);
+    text->setHtml(QStringLiteral("<table cellspacing=4>%1</table>").arg(rows));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &box);
+    connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(text, 1);
+    layout->addWidget(buttons);
+    text->document()->adjustSize();
+    const QSize room = screen()->availableGeometry().size() * 0.8;
+    const QSizeF list = text->document()->size();
+    box.resize(QSize(static_cast<int>(list.width()) + 80, static_cast<int>(list.height()) + 120).boundedTo(room));
     box.exec();
 }
 

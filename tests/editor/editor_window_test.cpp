@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -1146,7 +1147,13 @@ void EditorWindowTest::keyboardShortcutsListEveryCommandKey()
     EditorWindow w;
     showActive(w);
     QString text;
-    answerBox(&text, QMessageBox::Close);
+    answerNextBox([&text](QWidget* box) {
+        auto* list = box->findChild<QTextBrowser*>();
+        QVERIFY(list);
+        text = list->toHtml();
+        QVERIFY(box->geometry().height() <= box->screen()->availableGeometry().height());
+        static_cast<QDialog*>(box)->reject();
+    });
     run(w, "keyboardShortcuts");
     for (QAction* a : w.findChildren<QAction*>()) {
         if (a->shortcut().isEmpty() || a->objectName().isEmpty()) continue;
