@@ -14,6 +14,7 @@
 #include "screens/qt/command_line.h"
 #include "screens/qt/main_window.h"
 #include "screens/qt/pictures.h"
+#include "screens/qt/player_options.h"
 #include "screens/qt/qt_view.h"
 #include "screens/qt/start_up.h"
 #include "screens/qt/test_play_link.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv)
     view.mainWindow().applyViewChoice(readViewChoice(settings));
     QObject::connect(&view.mainWindow(), &MainWindow::viewChosen, &view.mainWindow(),
                      [&settings](const ViewChoice& choice) { writeViewChoice(settings, choice); });
+    // The speed and the keys, as the player left them.
+    PlayerOptions playerOptions(view, settings);
     ClockRandom clock;
     // A replay decides the draws while it plays.
     ReplayRandom replayed(clock);

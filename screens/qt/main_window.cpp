@@ -11,7 +11,7 @@
 #include <QMenuBar>
 
 #include "screens/qt/board_widget.h"
-#include "screens/qt/key_codes.h"
+#include "screens/qt/key_actions.h"
 #include "screens/qt/pictures.h"
 #include "screens/qt/window_fit.h"
 #include "screens/qt/window_setup.h"
@@ -21,7 +21,6 @@ namespace {
 struct MenuItem {
     const char* objectName;
     const char* text;
-    QList<QKeySequence> shortcuts;
     MenuCommand command;
 };
 
@@ -55,6 +54,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     addMenus();
     addViewMenu();
+    setKeyBindings(KeyBindings());
     // After a menu closed with Escape, or after a lone Alt, the menu bar keeps
     // the keyboard: the arrow keys would walk the menus and the character
     // would stop with nothing on screen to say why.
@@ -68,18 +68,17 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::addMenus()
 {
-    // Alt and the underlined letter opens a menu or runs an item; Ctrl+Q
-    // quits as in the desktop's other programs.
+    // Alt and the underlined letter opens a menu or runs an item; the
+    // shortcuts are the player's keys (setKeyBindings).
     const QList<MenuItem> fileItems = {
-        {"mnuOpen", QT_TR_NOOP("&Open..."), {QKeySequence(Qt::CTRL | Qt::Key_O)}, MenuCommand::Open},
-        {"mnuPass", QT_TR_NOOP("&Password"), {QKeySequence(Qt::CTRL | Qt::Key_P)}, MenuCommand::Password},
-        {"mnuReset", QT_TR_NOOP("&Reset"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, MenuCommand::Reset},
-        {"mnuExit", QT_TR_NOOP("E&xit"), {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)},
-         MenuCommand::Exit},
+        {"mnuOpen", QT_TR_NOOP("&Open..."), MenuCommand::Open},
+        {"mnuPass", QT_TR_NOOP("&Password"), MenuCommand::Password},
+        {"mnuReset", QT_TR_NOOP("&Reset"), MenuCommand::Reset},
+        {"mnuExit", QT_TR_NOOP("E&xit"), MenuCommand::Exit},
     };
     const QList<MenuItem> helpItems = {
-        {"mnuAbout", QT_TR_NOOP("&About"), {QKeySequence(Qt::CTRL | Qt::Key_A)}, MenuCommand::About},
-        {"mnuHow", QT_TR_NOOP("&How to Play"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, MenuCommand::HowToPlay},
+        {"mnuAbout", QT_TR_NOOP("&About"), MenuCommand::About},
+        {"mnuHow", QT_TR_NOOP("&How to Play"), MenuCommand::HowToPlay},
     };
     const auto addMenu = [this](const char* objectName, const char* title, const QList<MenuItem>& items) {
         QMenu* menu = menuBar()->addMenu(tr(title));
@@ -87,7 +86,6 @@ void MainWindow::addMenus()
         for (const MenuItem& item : items) {
             QAction* action = menu->addAction(tr(item.text));
             action->setObjectName(QString::fromLatin1(item.objectName));
-            action->setShortcuts(item.shortcuts);
             const MenuCommand command = item.command;
             connect(action, &QAction::triggered, this, [this, command] { emit menuChosen(command); });
         }
@@ -96,27 +94,46 @@ void MainWindow::addMenus()
     addMenu("mnuHelp", QT_TR_NOOP("&Help"), helpItems);
 }
 
+void MainWindow::setKeyBindings(const KeyBindings& bindings)
+{
+    keys_ = bindings;
+    for (const KeyAction& action : keyActions())
+        if (action.menuItem)
+            if (auto* item = findChild<QAction*>(QString::fromLatin1(action.menuItem)))
+                item->setShortcuts(keys_.keys(QString::fromLatin1(action.name)));
+}
+
+void MainWindow::perform(const QString& name)
+{
+    const KeyAction* action = keyActionNamed(name);
+    if (!action || !isEnabled()) return;
+    if (action->gameKey) emit keyPressed(action->gameKey);
+    else if (action->menuItem) {
+        if (auto* item = findChild<QAction*>(QString::fromLatin1(action->menuItem)); item && item->isEnabled())
+            item->trigger();
+    } else {
+        emit actionPressed(name);
+    }
+}
+
 // ---- the View menu ----
 
 void MainWindow::addViewMenu()
 {
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
-    const auto add = [this, view](const char* name, const QString& text, const QList<QKeySequence>& keys) {
+    const auto add = [this, view](const char* name, const QString& text) {
         QAction* action = view->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(keys);
         return action;
     };
-    // Ctrl+= too: the key that "+" shares on most keyboards.
-    zoomIn_ = add("mnuZoomIn", tr("Zoom &In"), {QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                                                            QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOut_ = add("mnuZoomOut", tr("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    actualSize_ = add("mnuActualSize", tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    zoomIn_ = add("mnuZoomIn", tr("Zoom &In"));
+    zoomOut_ = add("mnuZoomOut", tr("Zoom &Out"));
+    actualSize_ = add("mnuActualSize", tr("&Actual Size"));
     view->addSeparator();
-    fullScreen_ = add("mnuFullScreen", tr("&Full Screen"), {QKeySequence(Qt::Key_F11)});
+    fullScreen_ = add("mnuFullScreen", tr("&Full Screen"));
     fullScreen_->setCheckable(true);
-    statusBar_ = add("mnuStatusBar", tr("&Status Bar"), {});
+    statusBar_ = add("mnuStatusBar", tr("&Status Bar"));
     statusBar_->setCheckable(true);
 
     connect(zoomIn_, &QAction::triggered, this, [this] {
@@ -316,16 +333,18 @@ void MainWindow::keysToBoard()
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    const int code = gameKeyCode(event->key());
-    if (code == 0 && event->key() == Qt::Key_Escape && isFullScreen()) {
+    const KeyAction* action = keys_.actionFor(event->keyCombination());
+    if (!action && event->key() == Qt::Key_Escape && isFullScreen()) {
         setFullScreen(false);
         return;
     }
-    if (code == 0) {
+    // A menu command's keys are its item's shortcuts, which come first.
+    if (!action || action->menuItem) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    emit keyPressed(code);
+    if (action->gameKey) emit keyPressed(action->gameKey);
+    else emit actionPressed(QString::fromLatin1(action->name));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include "game/game_events.h"
+#include "screens/qt/key_bindings.h"
 #include "screens/qt/status_strip.h"
 #include "screens/qt/view_choice.h"
 
@@ -32,9 +33,21 @@ public:
     ViewChoice viewChoice() const { return {windowZoom_, statusShown_}; }
     void applyViewChoice(const ViewChoice& choice);
 
+    // ---- keys ----
+    // The player's keys: the game's actions and the menu items' shortcuts
+    // (the table of key_actions.h); the defaults until set.
+    void setKeyBindings(const KeyBindings& bindings);
+    const KeyBindings& keyBindings() const { return keys_; }
+    // Carries out the action called `name` as its keys would (a gamepad's
+    // button, say); nothing while the window is disabled.
+    void perform(const QString& name);
+
 signals:
-    // A key the game has a code for; a held key's auto-repeat is a press too.
+    // A game action's key code (play/view.h); a held key's auto-repeat is a
+    // press too.
     void keyPressed(int code);
+    // An action that is neither the game's key nor a menu item's.
+    void actionPressed(const QString& name);
     void menuChosen(MenuCommand command);
     void closeRequested();
     // The player changed the zoom or the status bar.
@@ -64,6 +77,7 @@ private:
     // The keys go back to the board unless a menu is open.
     void keysToBoard();
 
+    KeyBindings keys_;
     BoardWidget* board_;
     QWidget* stage_;  // the lime ground the board stands on, centred
     StatusStrip* status_;

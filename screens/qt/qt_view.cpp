@@ -50,9 +50,17 @@ QtView::QtView()
     installFontStandIns();
     watchInputTimes();
     main_ = std::make_unique<MainWindow>();
-    timer(Timer::EnemyCounter).setInterval(75);
-    timer(Timer::HoldSwitch).setInterval(75);
+    setWorldSpeed(100);
     timer(Timer::CredTimer).setInterval(50);
+}
+
+void QtView::setWorldSpeed(int percent)
+{
+    worldSpeed_ = percent;
+    // A running timer starts its longer period afresh.
+    const int period = 75 * 100 / percent;
+    timer(Timer::EnemyCounter).setInterval(period);
+    timer(Timer::HoldSwitch).setInterval(period);
 }
 
 QtView::~QtView() = default;

@@ -37,6 +37,12 @@ public:
     HelpWindow& helpWindow();
     CreditsWindow& creditsWindow();
     QTimer& timer(Timer which) { return timers_[static_cast<int>(which)]; }
+    // The world's speed in percent of the game's own: the world and
+    // hold-switch timers tick 75 ms at 100 %, 150 ms at 50 %. Whoever keeps
+    // the player's records reads it: a win at a lower speed is kept with
+    // the bests that had help.
+    void setWorldSpeed(int percent);
+    int worldSpeed() const { return worldSpeed_; }
 
     // The next file dialog or input box returns `answer` without showing
     // itself (the command line chose for the player).
@@ -90,5 +96,6 @@ private:
     std::deque<QString> fileAnswers_;
     std::deque<QString> inputAnswers_;
     bool liveTicks_ = true;
+    int worldSpeed_ = 100;
     GameInput* game_ = nullptr;
 };

@@ -1,6 +1,6 @@
 // What the player chose in the View menu that outlives the game: the zoom and
-// whether the status bar shows. It is all the game remembers, per user, with
-// QSettings.
+// whether the status bar shows, remembered per user with QSettings beside the
+// player's other choices (player_options.h).
 #pragma once
 
 #include <QMetaType>

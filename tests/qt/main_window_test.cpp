@@ -14,7 +14,6 @@
 
 #include "screens/qt/board_widget.h"
 #include "screens/qt/help_window.h"
-#include "screens/qt/key_codes.h"
 #include "screens/qt/level_set_folder.h"
 #include "screens/qt/main_window.h"
 #include "screens/qt/pictures.h"

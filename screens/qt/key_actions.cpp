@@ -1,0 +1,87 @@
+#include "screens/qt/key_actions.h"
+
+#include <QCoreApplication>
+
+#include "play/view.h"
+
+namespace {
+
+QKeySequence key(QKeyCombination combination)
+{
+    return QKeySequence(combination);
+}
+
+std::vector<KeyAction> makeTable()
+{
+    using G = ActionGroup;
+    return {
+        {"left", G::Play, QT_TRANSLATE_NOOP("KeyAction", "Move left"), {key(Qt::Key_Left)}, kKeyLeft},
+        {"right", G::Play, QT_TRANSLATE_NOOP("KeyAction", "Move right"), {key(Qt::Key_Right)}, kKeyRight},
+        {"up", G::Play, QT_TRANSLATE_NOOP("KeyAction", "Move up"), {key(Qt::Key_Up)}, kKeyUp},
+        {"down", G::Play, QT_TRANSLATE_NOOP("KeyAction", "Move down"), {key(Qt::Key_Down)}, kKeyDown},
+        {"fire", G::Play, QT_TRANSLATE_NOOP("KeyAction", "Fire the gun"), {key(Qt::Key_Space)}, kKeySpace},
+        // Return on the main keys, Enter on the keypad.
+        {"bomb", G::Play, QT_TRANSLATE_NOOP("KeyAction", "Set off a bomb"),
+         {key(Qt::Key_Return), key(Qt::Key_Enter)}, kKeyEnter},
+        {"restart", G::Play, QT_TRANSLATE_NOOP("KeyAction", "Restart the level"), {key(Qt::Key_R)}, kKeyR},
+
+        {"open", G::File, QT_TRANSLATE_NOOP("KeyAction", "Open..."), {key(Qt::CTRL | Qt::Key_O)}, 0, "mnuOpen"},
+        {"password", G::File, QT_TRANSLATE_NOOP("KeyAction", "Password"), {key(Qt::CTRL | Qt::Key_P)}, 0, "mnuPass"},
+        {"reset", G::File, QT_TRANSLATE_NOOP("KeyAction", "Reset"), {key(Qt::CTRL | Qt::Key_R)}, 0, "mnuReset"},
+        // Ctrl+Q as the desktop's other programs quit.
+        {"exit", G::File, QT_TRANSLATE_NOOP("KeyAction", "Exit"),
+         {key(Qt::CTRL | Qt::Key_X), key(Qt::CTRL | Qt::Key_Q)}, 0, "mnuExit"},
+
+        {"about", G::Help, QT_TRANSLATE_NOOP("KeyAction", "About"), {key(Qt::CTRL | Qt::Key_A)}, 0, "mnuAbout"},
+        {"howToPlay", G::Help, QT_TRANSLATE_NOOP("KeyAction", "How to Play"), {key(Qt::CTRL | Qt::Key_H)}, 0,
+         "mnuHow"},
+
+        // Ctrl+= too: the key that "+" shares on most keyboards.
+        {"zoomIn", G::View, QT_TRANSLATE_NOOP("KeyAction", "Zoom In"),
+         {key(Qt::CTRL | Qt::Key_Plus), key(Qt::CTRL | Qt::Key_Equal)}, 0, "mnuZoomIn"},
+        {"zoomOut", G::View, QT_TRANSLATE_NOOP("KeyAction", "Zoom Out"), {key(Qt::CTRL | Qt::Key_Minus)}, 0,
+         "mnuZoomOut"},
+        {"actualSize", G::View, QT_TRANSLATE_NOOP("KeyAction", "Actual Size"), {key(Qt::CTRL | Qt::Key_0)}, 0,
+         "mnuActualSize"},
+        {"fullScreen", G::View, QT_TRANSLATE_NOOP("KeyAction", "Full Screen"), {key(Qt::Key_F11)}, 0,
+         "mnuFullScreen"},
+        {"statusBar", G::View, QT_TRANSLATE_NOOP("KeyAction", "Status Bar"), {}, 0, "mnuStatusBar"},
+        {"speed100", G::View, QT_TRANSLATE_NOOP("KeyAction", "Speed 100 %"), {}, 0, "mnuSpeed100"},
+        {"speed75", G::View, QT_TRANSLATE_NOOP("KeyAction", "Speed 75 %"), {}, 0, "mnuSpeed75"},
+        {"speed50", G::View, QT_TRANSLATE_NOOP("KeyAction", "Speed 50 %"), {}, 0, "mnuSpeed50"},
+
+        {"keys", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Keys..."), {}, 0, "mnuKeys"},
+    };
+}
+
+}  // namespace
+
+QString KeyAction::shownText() const
+{
+    return QCoreApplication::translate("KeyAction", text);
+}
+
+const std::vector<KeyAction>& keyActions()
+{
+    static const std::vector<KeyAction> table = makeTable();
+    return table;
+}
+
+const KeyAction* keyActionNamed(const QString& name)
+{
+    for (const KeyAction& action : keyActions())
+        if (name == QLatin1String(action.name)) return &action;
+    return nullptr;
+}
+
+QString groupText(ActionGroup group)
+{
+    switch (group) {
+    case ActionGroup::Play: return QCoreApplication::translate("KeyAction", "Play");
+    case ActionGroup::File: return QCoreApplication::translate("KeyAction", "File");
+    case ActionGroup::Help: return QCoreApplication::translate("KeyAction", "Help");
+    case ActionGroup::View: return QCoreApplication::translate("KeyAction", "View");
+    case ActionGroup::Settings: break;
+    }
+    return QCoreApplication::translate("KeyAction", "Settings");
+}

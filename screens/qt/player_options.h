@@ -1,0 +1,38 @@
+// The player's own choices beyond the zoom and the status bar: the world's
+// speed, and the keys (Settings → Keys). Each has its menu items, is
+// remembered in the game's settings file, and is left as the game has it
+// when never chosen.
+#pragma once
+
+#include <QObject>
+
+#include "screens/qt/key_bindings.h"
+
+class QActionGroup;
+class QSettings;
+class QtView;
+
+// The world's speeds the View menu offers, in percent of the game's own.
+inline constexpr int kWorldSpeeds[] = {100, 75, 50};
+
+class PlayerOptions : public QObject {
+    Q_OBJECT
+public:
+    // Reads the choices from `settings`, adds their menu items to the main
+    // window of `view` and applies them; writes each change to `settings`.
+    PlayerOptions(QtView& view, QSettings& settings);
+
+    int worldSpeed() const { return speed_; }
+    void setWorldSpeed(int percent);
+    void setKeyBindings(const KeyBindings& bindings);
+    // Settings → Keys: the dialog, and its keys kept once it is accepted.
+    void editKeys();
+
+private:
+    void addMenus();
+
+    QtView& view_;
+    QSettings& settings_;
+    int speed_ = 100;
+    QActionGroup* speeds_ = nullptr;
+};
