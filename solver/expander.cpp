@@ -1,13 +1,13 @@
 #include "solver/expander.h"
 
 Expander::Expander(const LevelChoice& level, int ticksPerMove, const PositionCodec& codec,
-                   const PositionStore& store)
-    : game_(level, ticksPerMove), codec_(codec), store_(store), start_(codec.start())
+                   const PositionStore& store, const LowerBound* bound)
+    : game_(level, ticksPerMove), codec_(codec), store_(store), bound_(bound), start_(codec.start())
 {
     checkEntered();
 }
 
-void Expander::expand(PositionStore::Id id, std::uint32_t parent, ChildList& out)
+void Expander::expand(PositionStore::Id id, std::uint32_t depth, std::uint32_t parent, ChildList& out)
 {
     codec_.unpack(store_.bytes(id), parent_);
     for (const Move m : kMoves) {
@@ -19,16 +19,22 @@ void Expander::expand(PositionStore::Id id, std::uint32_t parent, ChildList& out
         if (!atKey) o = game_.tick();
         if (o == LiveGame::Outcome::Died) continue;
         if (o == LiveGame::Outcome::Won) {
-            out.children.push_back({parent, m, true, atKey, game_.winForm(), 0, 0, 0});
+            out.children.push_back({parent, m, true, atKey, game_.winForm(), 0, 0, 0, 0});
             game_.enter();
             checkEntered();
             continue;
         }
         codec_.pack(game_.state(), known_ | game_.touched(), packed_);
         const std::uint64_t hash = PositionStore::hashOf(packed_);
-        if (store_.contains(packed_, hash)) continue;
+        if (const auto found = store_.find(packed_, hash); found != PositionStore::kNone && store_.depth(found) <= depth + 1)
+            continue;
+        const int bound = bound_ ? bound_->estimate(game_.state().board()) : 1;
+        if (bound >= LowerBound::kNever) {
+            ++pruned_;
+            continue;
+        }
         out.children.push_back({parent, m, false, false, WinForm::NextLevel, static_cast<std::uint16_t>(packed_.size()),
-                                static_cast<std::uint32_t>(out.bytes.size()), hash});
+                                static_cast<std::uint32_t>(out.bytes.size()), hash, bound});
         out.bytes.insert(out.bytes.end(), packed_.begin(), packed_.end());
     }
 }

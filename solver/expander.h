@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "solver/live_game.h"
+#include "solver/lower_bound.h"
 #include "solver/position_codec.h"
 #include "solver/position_store.h"
 
@@ -21,6 +22,7 @@ struct Child {
     std::uint16_t length;  // of the packed position in ChildList::bytes
     std::uint32_t offset;
     std::uint64_t hash;
+    int bound;  // the lower bound's moves still needed from the child
 };
 
 struct ChildList {
@@ -37,13 +39,20 @@ struct ChildList {
 
 class Expander {
 public:
-    // Throws BadLevelInput when the level cannot be entered as `codec` knows it.
-    Expander(const LevelChoice& level, int ticksPerMove, const PositionCodec& codec, const PositionStore& store);
+    // Throws BadLevelInput when the level cannot be entered as `codec` knows
+    // it. With no `bound`, every child is given a bound of 1.
+    Expander(const LevelChoice& level, int ticksPerMove, const PositionCodec& codec, const PositionStore& store,
+             const LowerBound* bound);
 
-    // Tries every move from the stored position `id`, numbered `parent` in
-    // the caller's list, and appends what they gave to `out`. A move whose key
-    // changes nothing is left to the wait, and a death gives nothing.
-    void expand(PositionStore::Id id, std::uint32_t parent, ChildList& out);
+    // Tries every move from the stored position `id`, `depth` moves from the
+    // start and numbered `parent` in the caller's list, and appends what they
+    // gave to `out`: a win, or a position the store does not hold as near
+    // the start. A move whose key changes nothing is left to the wait; a
+    // death, and a position the bound says can never win, give nothing.
+    void expand(PositionStore::Id id, std::uint32_t depth, std::uint32_t parent, ChildList& out);
+
+    // The children dropped as never winnable so far.
+    std::uint64_t pruned() const { return pruned_; }
 
 private:
     void restoreParent();
@@ -52,6 +61,8 @@ private:
     LiveGame game_;
     const PositionCodec& codec_;
     const PositionStore& store_;
+    const LowerBound* bound_;
+    std::uint64_t pruned_ = 0;
     Position start_;
     Position parent_;
     // The cells where the board may differ from the start, apart from those

@@ -5,8 +5,8 @@
 namespace {
 
 // A record: the parent's id (8 bytes), the move (1), the packed length
-// (2), then the packed position.
-constexpr std::size_t kHeader = 11;
+// (2), the moves from the start (4), then the packed position.
+constexpr std::size_t kHeader = 15;
 constexpr int kIdBits = 40;
 constexpr std::uint64_t kIdMask = (std::uint64_t{1} << kIdBits) - 1;
 
@@ -48,17 +48,17 @@ std::span<const std::uint8_t> PositionStore::packed(Id id) const
     return {r + kHeader, length};
 }
 
-bool PositionStore::contains(std::span<const std::uint8_t> bytes, std::uint64_t hash) const
+PositionStore::Id PositionStore::find(std::span<const std::uint8_t> bytes, std::uint64_t hash) const
 {
     const std::size_t mask = slots_.size() - 1;
     const std::uint64_t tag = tagOf(hash);
     for (std::size_t k = hash & mask;; k = (k + 1) & mask) {
         const std::uint64_t slot = slots_[k];
-        if (slot == 0) return false;
+        if (slot == 0) return kNone;
         if ((slot & ~kIdMask) != tag) continue;
         const auto stored = packed((slot & kIdMask) - 1);
         if (stored.size() == bytes.size() && std::memcmp(stored.data(), bytes.data(), bytes.size()) == 0)
-            return true;
+            return (slot & kIdMask) - 1;
     }
 }
 
@@ -80,7 +80,8 @@ void PositionStore::grow()
     }
 }
 
-PositionStore::Id PositionStore::add(std::span<const std::uint8_t> bytes, std::uint64_t hash, Id parent, Move move)
+PositionStore::Id PositionStore::add(std::span<const std::uint8_t> bytes, std::uint64_t hash, Id parent, Move move,
+                                     std::uint32_t depth)
 {
     const std::size_t size = kHeader + bytes.size();
     if (used_.back() + size > kChunkSize) {
@@ -93,6 +94,7 @@ PositionStore::Id PositionStore::add(std::span<const std::uint8_t> bytes, std::u
     r[8] = static_cast<std::uint8_t>(move);
     r[9] = static_cast<std::uint8_t>(bytes.size());
     r[10] = static_cast<std::uint8_t>(bytes.size() >> 8);
+    std::memcpy(r + 11, &depth, 4);
     std::memcpy(r + kHeader, bytes.data(), bytes.size());
     used_.back() += size;
     ++count_;
@@ -121,6 +123,21 @@ PositionStore::Id PositionStore::parent(Id id) const
 }
 
 Move PositionStore::move(Id id) const { return static_cast<Move>(at(id)[8]); }
+
+std::uint32_t PositionStore::depth(Id id) const
+{
+    std::uint32_t d;
+    std::memcpy(&d, at(id) + 11, 4);
+    return d;
+}
+
+void PositionStore::reach(Id id, Id parent, Move move, std::uint32_t depth)
+{
+    std::uint8_t* r = chunks_[id >> kChunkBits].get() + (id & (kChunkSize - 1));
+    std::memcpy(r, &parent, 8);
+    r[8] = static_cast<std::uint8_t>(move);
+    std::memcpy(r + 11, &depth, 4);
+}
 
 std::size_t PositionStore::memoryBytes() const
 {

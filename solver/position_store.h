@@ -1,7 +1,7 @@
 // The positions a search has found, each stored once: packed, with the
-// position it was first reached from and the move that reached it. Records
-// follow each other in the order they were added, so that the positions of
-// one depth of a breadth-first search lie together.
+// position it was reached from by the shortest way found so far, the move
+// that reached it and that way's length. Records follow each other in the
+// order they were added.
 #pragma once
 
 #include <cstddef>
@@ -22,11 +22,14 @@ public:
 
     static std::uint64_t hashOf(std::span<const std::uint8_t> bytes);
 
-    // Whether the position is stored. Safe from several threads while
-    // nothing is added.
-    bool contains(std::span<const std::uint8_t> bytes, std::uint64_t hash) const;
-    // Stores a position that is not stored yet.
-    Id add(std::span<const std::uint8_t> bytes, std::uint64_t hash, Id parent, Move move);
+    // The position's record, or kNone. Safe from several threads while
+    // nothing is added or changed.
+    Id find(std::span<const std::uint8_t> bytes, std::uint64_t hash) const;
+    bool contains(std::span<const std::uint8_t> bytes, std::uint64_t hash) const { return find(bytes, hash) != kNone; }
+    // Stores a position that is not stored yet, `depth` moves from the start.
+    Id add(std::span<const std::uint8_t> bytes, std::uint64_t hash, Id parent, Move move, std::uint32_t depth);
+    // A shorter way to a stored position: from `parent` by `move`, `depth` moves in all.
+    void reach(Id id, Id parent, Move move, std::uint32_t depth);
 
     // The records in the order they were added: first(), then next() of
     // each record while there is one.
@@ -36,6 +39,7 @@ public:
     const std::uint8_t* bytes(Id id) const;
     Id parent(Id id) const;
     Move move(Id id) const;
+    std::uint32_t depth(Id id) const;
 
     std::uint64_t size() const { return count_; }
     // The memory the store holds: its records and its table.

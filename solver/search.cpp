@@ -6,18 +6,82 @@
 #include <exception>
 #include <memory>
 #include <span>
+#include <stdexcept>
 
 #include "solver/expander.h"
+#include "solver/lower_bound.h"
 #include "solver/work_crew.h"
 
 namespace {
 
-// The frontier is expanded a block of parents at a time: the crew expands
-// the block's runs of parents side by side, then one thread adds their
-// children to the store in the order of the parents, so that the result is
-// the same with any number of threads.
+// The open positions are expanded a block of parents at a time: the crew
+// expands the block's runs of parents side by side, then one thread adds
+// their children to the store in the order of the parents, so that the
+// result is the same with any number of threads.
 constexpr std::size_t kBlockParents = 4096;
 constexpr std::size_t kRunParents = 16;
+
+// The positions still to expand, by the least length of a win through them
+// (moves so far plus the bound), then by their moves so far; each list is
+// taken in the order it was filled.
+class OpenPositions {
+public:
+    void push(std::size_t bound, std::size_t depth, PositionStore::Id id)
+    {
+        if (bound >= lists_.size()) lists_.resize(bound + 1);
+        auto& byDepth = lists_[bound];
+        if (depth >= byDepth.size()) byDepth.resize(depth + 1);
+        byDepth[depth].ids.push_back(id);
+        lowest_ = std::min(lowest_, bound);
+        ++count_;
+    }
+    bool empty() const { return count_ == 0; }
+    // The least bound of an open position; only while not empty.
+    std::size_t lowest()
+    {
+        while (openIn(lists_[lowest_]) == 0) ++lowest_;
+        return lowest_;
+    }
+    // Up to `most` positions of the lowest bound, the deepest first: a
+    // search whose bound is good goes straight on to the win.
+    std::size_t take(std::size_t most, std::vector<PositionStore::Id>& ids)
+    {
+        auto& byDepth = lists_[lowest()];
+        std::size_t depth = byDepth.size() - 1;
+        while (byDepth[depth].next == byDepth[depth].ids.size()) --depth;
+        List& list = byDepth[depth];
+        const std::size_t n = std::min(most, list.ids.size() - list.next);
+        ids.assign(list.ids.begin() + static_cast<std::ptrdiff_t>(list.next),
+                   list.ids.begin() + static_cast<std::ptrdiff_t>(list.next + n));
+        list.next += n;
+        count_ -= n;
+        // A list taken in full gives its memory back.
+        if (list.next == list.ids.size()) list = List{};
+        return depth;
+    }
+    std::size_t memoryBytes() const
+    {
+        std::size_t bytes = 0;
+        for (const auto& byDepth : lists_)
+            for (const List& list : byDepth) bytes += list.ids.capacity() * sizeof(PositionStore::Id);
+        return bytes;
+    }
+
+private:
+    struct List {
+        std::vector<PositionStore::Id> ids;
+        std::size_t next = 0;
+    };
+    static std::size_t openIn(const std::vector<List>& byDepth)
+    {
+        std::size_t n = 0;
+        for (const List& list : byDepth) n += list.ids.size() - list.next;
+        return n;
+    }
+    std::vector<std::vector<List>> lists_;
+    std::size_t lowest_ = 0;
+    std::uint64_t count_ = 0;
+};
 
 class Search {
 public:
@@ -26,35 +90,46 @@ public:
     {
         LiveGame first(level, options.ticksPerMove);
         codec_ = std::make_unique<PositionCodec>(first.state().board());
+        if (options.method != SearchMethod::BreadthFirst) bound_ = std::make_unique<LowerBound>(first.state().board());
+        weight_ = options.method == SearchMethod::Quick ? 2 : 1;
+        if (options.from) {
+            Position from{options.from->board, options.from->values, CellSet::all()};
+            PositionCodec::restore(first.state(), CellSet::all(), from);
+        }
         std::vector<std::uint8_t> packed;
-        codec_->pack(first.state(), CellSet(), packed);
-        store_.add(packed, PositionStore::hashOf(packed), PositionStore::kNone, Move::Wait);
+        try {
+            codec_->pack(first.state(), CellSet::all(), packed);
+        } catch (const std::logic_error&) {
+            throw BadLevelInput("the position to search from holds a tile code that level " +
+                                std::to_string(level.number) + " never held");
+        }
+        const int rootBound = bound_ ? bound_->estimate(first.state().board()) : 1;
+        const PositionStore::Id root =
+            store_.add(packed, PositionStore::hashOf(packed), PositionStore::kNone, Move::Wait, 0);
+        if (rootBound < LowerBound::kNever) open_.push(static_cast<std::size_t>(weight_ * rootBound), 0, root);
 
         const int threads = std::max(1, options.threads);
         for (int k = 0; k < threads; ++k)
-            expanders_.push_back(std::make_unique<Expander>(level, options.ticksPerMove, *codec_, store_));
+            expanders_.push_back(
+                std::make_unique<Expander>(level, options.ticksPerMove, *codec_, store_, bound_.get()));
         crew_ = std::make_unique<WorkCrew>(threads);
         failures_.resize(static_cast<std::size_t>(threads));
+        result_.ticksPerMove = options.ticksPerMove;
+        result_.method = options.method;
+        result_.shortest = options.method != SearchMethod::Quick;
     }
 
     SearchResult run()
     {
-        // The positions of one depth follow each other in the store; those
-        // of the next depth come after them as the merges add them.
-        PositionStore::Id last = PositionStore::kNone;
-        std::uint64_t taken = 0;
-        for (int depth = 0; taken < store_.size(); ++depth) {
-            const std::uint64_t depthEnd = store_.size();
-            while (taken < depthEnd) {
-                parents_.clear();
-                for (; taken < depthEnd && parents_.size() < kBlockParents; ++taken) {
-                    last = last == PositionStore::kNone ? store_.first() : store_.next(last);
-                    parents_.push_back(last);
-                }
-                result_.movesTried = depth;
-                if (expandBlock() || mergeBlock(depth)) return finish();
-                report(depth);
-            }
+        while (!open_.empty()) {
+            const std::size_t lowest = open_.lowest();
+            if (options_.method != SearchMethod::Quick) result_.movesTried = static_cast<int>(lowest) - 1;
+            if (stopped()) return finish();
+            depth_ = open_.take(kBlockParents, parents_);
+            // A position reached again by a shorter way is expanded from there.
+            std::erase_if(parents_, [&](PositionStore::Id id) { return store_.depth(id) != depth_; });
+            if (expandBlock() || mergeBlock()) return finish();
+            report(lowest);
         }
         result_.outcome = SearchResult::Outcome::NoSolution;
         return finish();
@@ -68,11 +143,20 @@ private:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     }
 
+    // Whether a bound of time or Ctrl+C stops the search before the next block.
+    bool stopped()
+    {
+        if (cancelled()) result_.limit = SearchResult::Limit::Cancelled;
+        else if (options_.maxSeconds > 0 && seconds() >= options_.maxSeconds) result_.limit = SearchResult::Limit::Time;
+        else return false;
+        return true;
+    }
+
     std::size_t runs() const { return (parents_.size() + kRunParents - 1) / kRunParents; }
 
     std::size_t memoryBytes() const
     {
-        std::size_t bytes = store_.memoryBytes() + parents_.capacity() * sizeof(PositionStore::Id);
+        std::size_t bytes = store_.memoryBytes() + open_.memoryBytes() + parents_.capacity() * sizeof(PositionStore::Id);
         for (const ChildList& list : lists_) bytes += list.memoryBytes();
         return bytes;
     }
@@ -83,13 +167,14 @@ private:
         if (lists_.size() < runs()) lists_.resize(runs());
         for (ChildList& list : lists_) list.clear();
         std::atomic<std::size_t> nextRun{0};
+        const auto depth = static_cast<std::uint32_t>(depth_);
         crew_->run([&](int member) {
             Expander& expander = *expanders_[static_cast<std::size_t>(member)];
             try {
                 for (std::size_t run; (run = nextRun.fetch_add(1)) < runs();) {
                     const std::size_t end = std::min(parents_.size(), (run + 1) * kRunParents);
                     for (std::size_t p = run * kRunParents; p < end && !cancelled(); ++p)
-                        expander.expand(parents_[p], static_cast<std::uint32_t>(p), lists_[run]);
+                        expander.expand(parents_[p], depth, static_cast<std::uint32_t>(p), lists_[run]);
                 }
             } catch (...) {
                 failures_[static_cast<std::size_t>(member)] = std::current_exception();
@@ -107,23 +192,33 @@ private:
     }
 
     // Stores the block's children in the order of their parents; true when
-    // the search is over.
-    bool mergeBlock(int depth)
+    // the search is over. A win ends it: its parent's bound says that it
+    // wins in one move at the least, so no open position can lead to a
+    // shorter win (the quick search takes its first win, shortest or not).
+    bool mergeBlock()
     {
+        const auto depth = static_cast<std::uint32_t>(depth_ + 1);
         for (std::size_t run = 0; run < runs(); ++run) {
             const ChildList& list = lists_[run];
             for (const Child& child : list.children) {
                 if (child.win) {
-                    solved(child, depth);
+                    solved(child);
                     return true;
                 }
                 const std::span<const std::uint8_t> bytes(list.bytes.data() + child.offset, child.length);
-                if (store_.contains(bytes, child.hash)) continue;
-                store_.add(bytes, child.hash, parents_[child.parent], child.move);
-                if (options_.maxStates != 0 && store_.size() >= options_.maxStates) {
-                    result_.limit = SearchResult::Limit::States;
-                    return true;
+                PositionStore::Id id = store_.find(bytes, child.hash);
+                if (id == PositionStore::kNone) {
+                    id = store_.add(bytes, child.hash, parents_[child.parent], child.move, depth);
+                    if (options_.maxStates != 0 && store_.size() >= options_.maxStates) {
+                        result_.limit = SearchResult::Limit::States;
+                        return true;
+                    }
+                } else if (store_.depth(id) > depth) {
+                    store_.reach(id, parents_[child.parent], child.move, depth);
+                } else {
+                    continue;
                 }
+                open_.push(depth + static_cast<std::size_t>(weight_ * child.bound), depth, id);
             }
         }
         peakMemory_ = std::max(peakMemory_, memoryBytes());
@@ -134,10 +229,10 @@ private:
         return false;
     }
 
-    void solved(const Child& win, int depth)
+    void solved(const Child& win)
     {
         result_.outcome = SearchResult::Outcome::Solved;
-        result_.route.reserve(static_cast<std::size_t>(depth) + 1);
+        result_.route.clear();
         for (PositionStore::Id id = parents_[win.parent]; store_.parent(id) != PositionStore::kNone;
              id = store_.parent(id))
             result_.route.push_back(store_.move(id));
@@ -147,18 +242,20 @@ private:
         result_.win = win.form;
     }
 
-    void report(int depth)
+    void report(std::size_t lowest)
     {
         if (!options_.progress) return;
         const double now = seconds();
         if (now - lastReport_ < options_.progressSeconds) return;
         lastReport_ = now;
-        options_.progress({store_.size(), result_.expanded, depth, now, memoryBytes()});
+        options_.progress({store_.size(), result_.expanded, static_cast<int>(depth_),
+                           options_.method == SearchMethod::Quick ? 0 : static_cast<int>(lowest), now, memoryBytes()});
     }
 
     SearchResult finish()
     {
         result_.states = store_.size();
+        for (const auto& expander : expanders_) result_.pruned += expander->pruned();
         result_.seconds = seconds();
         result_.peakMemoryBytes = std::max(peakMemory_, memoryBytes());
         return std::move(result_);
@@ -167,25 +264,31 @@ private:
     const SearchOptions& options_;
     std::chrono::steady_clock::time_point started_;
     std::unique_ptr<PositionCodec> codec_;
+    std::unique_ptr<LowerBound> bound_;
+    int weight_ = 1;
     PositionStore store_;
+    OpenPositions open_;
     std::vector<std::unique_ptr<Expander>> expanders_;
     std::unique_ptr<WorkCrew> crew_;
     std::vector<std::exception_ptr> failures_;
     std::vector<PositionStore::Id> parents_;
+    std::size_t depth_ = 0;
     std::vector<ChildList> lists_;
     SearchResult result_;
     std::size_t peakMemory_ = 0;
     double lastReport_ = 0;
 };
 
-std::string format(const char* pattern, std::uint64_t count, double seconds)
+std::string format(const char* pattern, std::uint64_t count, const std::string& pace, double seconds)
 {
-    char text[160];
-    std::snprintf(text, sizeof text, pattern, static_cast<unsigned long long>(count), seconds);
+    char text[200];
+    std::snprintf(text, sizeof text, pattern, static_cast<unsigned long long>(count), pace.c_str(), seconds);
     return text;
 }
 
 }  // namespace
+
+StartPosition positionOf(const GameState& g) { return {g.board(), PositionCodec::valuesOf(g)}; }
 
 SearchResult solveLevel(const LevelChoice& level, const SearchOptions& options)
 {
@@ -193,15 +296,26 @@ SearchResult solveLevel(const LevelChoice& level, const SearchOptions& options)
     return search.run();
 }
 
+std::string paceWords(int ticksPerMove)
+{
+    return "at " + std::to_string(ticksPerMove) + (ticksPerMove == 1 ? " tick a move" : " ticks a move");
+}
+
 std::string summaryLine(const SearchResult& r)
 {
+    const std::string pace = paceWords(r.ticksPerMove);
+    const std::string moves = std::to_string(r.route.size()) + (r.route.size() == 1 ? " move " : " moves ");
     switch (r.outcome) {
     case SearchResult::Outcome::Solved:
-        return "solved in " + std::to_string(r.route.size()) +
-               format(" moves (%llu states, %.2f s)", r.states, r.seconds);
+        return (r.shortest ? "solved in " : "a win in ") + moves +
+               format(r.shortest ? "%2$s (%1$llu states, %3$.2f s)" : "%2$s, not proven shortest (%1$llu states, %3$.2f s)",
+                      r.states, pace, r.seconds);
     case SearchResult::Outcome::NoSolution:
-        return format("no solution: all %llu reachable states explored (%.2f s)", r.states, r.seconds);
+        return format(r.method == SearchMethod::BreadthFirst
+                          ? "no solution %2$s: all %1$llu reachable states explored (%3$.2f s)"
+                          : "no solution %2$s: %1$llu states explored, no other can ever win (%3$.2f s)",
+                      r.states, pace, r.seconds);
     case SearchResult::Outcome::GaveUp: break;
     }
-    return format("gave up after %llu states (%.2f s)", r.states, r.seconds);
+    return format("gave up after %llu states %s (%.2f s)", r.states, pace, r.seconds);
 }

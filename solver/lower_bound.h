@@ -1,0 +1,49 @@
+// A lower bound on the moves a position still needs to win, worked out once
+// from the level's board by the rules, for a search that tries the most
+// promising positions first and still finds a shortest win.
+//
+// Two things are counted, and the larger is the bound:
+// - the character's way to an exit or credits token over the board relaxed
+//   to what can never open (walls, and only where nothing could destroy
+//   them), one move a step, nothing for what ice or a pipe adds to a move;
+// - on a level where nothing but the character moves crates or stands on
+//   switches: for a colour of hold lasers that stands across every way out,
+//   the pushes that bring a crate onto every free switch of that colour at
+//   once (each crate on one switch, at its relaxed pushing distance), then
+//   the walk from beside a switch to the exit.
+// A colour whose switches the crates can no longer all reach, or a position
+// whose character can reach no exit at all, can never be won: the bound is
+// kNever, and a search drops the position.
+#pragma once
+
+#include <array>
+#include <climits>
+#include <vector>
+
+#include "levels/game_state.h"
+
+class LowerBound {
+public:
+    static constexpr int kNever = INT_MAX / 4;
+
+    // `start` is the level as loaded: where its hold lasers return to.
+    explicit LowerBound(const Board& start);
+
+    // At least this many moves win from the position of board b (at least 1,
+    // since a position a search keeps is not won yet), or kNever.
+    int estimate(const Board& b) const;
+
+private:
+    struct Colour {
+        std::vector<int> switches;
+        std::vector<std::vector<int>> crateDistance;  // per switch: pushes from every cell
+        std::array<int, kGridCells> exitDistance{};   // with this colour's lasers closed
+        int afterLastPush = 0;  // the least walk to the exit from beside one of its switches
+    };
+
+    int crateBound(const Board& b, int character, std::vector<int>& crates) const;
+
+    std::array<int, kGridCells> exitDistance_{};
+    bool cratesOnly_ = false;  // only the character moves crates or holds switches
+    std::vector<Colour> colours_;
+};
