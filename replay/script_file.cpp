@@ -31,7 +31,8 @@ private:
 
 }  // namespace
 
-int runScriptFile(const std::string& path, std::ostream& out, std::ostream& err, std::ostream* record, bool cues)
+int runScriptFile(const std::string& path, std::ostream& out, std::ostream& err, std::ostream* record, bool cues,
+                  const std::function<void(ScriptRunner&)>& ended)
 {
     std::ifstream script(path);
     if (!script) {
@@ -46,5 +47,7 @@ int runScriptFile(const std::string& path, std::ostream& out, std::ostream& err,
         return 2;
     }
     ScriptRunner runner(path, out, err, record, cues);
-    return runner.run(script);
+    const int status = runner.run(script);
+    if (ended) ended(runner);
+    return status;
 }

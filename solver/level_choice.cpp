@@ -51,24 +51,37 @@ void refuseCheckerErrors(const std::string& setPath, int level)
                         " (brimvale-check lists them all):\n" + errors.substr(0, errors.size() - 1));
 }
 
+// The set as the game reads it, so that a file is refused exactly when the
+// game refuses it.
+class OpenedSet {
+public:
+    explicit OpenedSet(const std::string& setPath) : game_(view_, random_)
+    {
+        view_.setPath = setPath;
+        game_.start();
+        if (game_.state().ended)
+            throw BadLevelInput(view_.lastMessage.empty() ? setPath + ": the level set cannot be played" : view_.lastMessage);
+    }
+    const GameState& state() const { return game_.state(); }
+
+private:
+    SearchView view_;
+    ZeroRandom random_;
+    Game game_;
+};
+
 }  // namespace
 
-LevelChoice chooseLevel(const std::string& setPath, const std::string& level)
-{
-    // The set is read by the game itself, so that a file is refused exactly
-    // when the game refuses it.
-    SearchView view;
-    ZeroRandom random;
-    Game game(view, random);
-    view.setPath = setPath;
-    game.start();
-    const GameState& g = game.state();
-    if (g.ended) throw BadLevelInput(view.lastMessage.empty() ? setPath + ": the level set cannot be played" : view.lastMessage);
+int levelCount(const std::string& setPath) { return OpenedSet(setPath).state().numlevels; }
 
-    int number = numberIn(level);
+LevelChoice chooseLevel(const std::string& setPath, const std::string& level, LevelBy by)
+{
+    const OpenedSet set(setPath);
+    const GameState& g = set.state();
+    int number = by == LevelBy::Name ? 0 : numberIn(level);
     if (number < 1 || number > g.numlevels) number = levelNamed(g, level);
     if (number == 0) {
-        const bool isNumber = numberIn(level) != 0 || level == "0";
+        const bool isNumber = by != LevelBy::Name && (numberIn(level) != 0 || level == "0");
         throw BadLevelInput(isNumber ? setPath + ": there is no level " + level + ": the set has " +
                                            std::to_string(g.numlevels) + (g.numlevels == 1 ? " level" : " levels")
                                      : setPath + ": no level is named \"" + level + "\"");

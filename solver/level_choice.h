@@ -24,6 +24,13 @@ struct BadLevelInput : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// `level` is a level number or, when it is none of the set's numbers, a
-// level name. Throws BadLevelInput.
-LevelChoice chooseLevel(const std::string& setPath, const std::string& level);
+// How a level is given: a number or, when it is none of the set's numbers,
+// a name; or a name only (a level named "3" is reached so).
+enum class LevelBy { NumberOrName, Name };
+
+// Throws BadLevelInput.
+LevelChoice chooseLevel(const std::string& setPath, const std::string& level, LevelBy by = LevelBy::NumberOrName);
+
+// How many levels the set holds, read as the game reads it. Throws
+// BadLevelInput when the game would not play the file.
+int levelCount(const std::string& setPath);

@@ -20,7 +20,7 @@
 #include <climits>
 #include <vector>
 
-#include "levels/game_state.h"
+#include "play/game_state.h"
 
 class LowerBound {
 public:

@@ -1,9 +1,12 @@
-// brimvale-solve: finds a shortest win of one level by a breadth-first
-// search through the game's own rules, and writes it as a proof script.
+// brimvale-solve: finds a shortest win of one level, or of every level of a
+// set, by a search through the game's own rules, and writes each as a proof
+// script.
 //
-//   brimvale-solve FILE LEVEL [--ticks-per-key K] [--max-states N]
-//                  [--max-memory MB] [--threads T] [--out SCRIPT] [--quiet]
-#include <unistd.h>
+//   brimvale-solve FILE LEVEL [OPTION]...
+//   brimvale-solve FILE --name NAME [OPTION]...
+//   brimvale-solve FILE --all [--out-dir DIR] [OPTION]...
+//   brimvale-solve --from SCRIPT [OPTION]...
+#include <time.h>
 
 #include <atomic>
 #include <charconv>
@@ -17,44 +20,70 @@
 #include <thread>
 #include <vector>
 
-#include "solver/proof_script.h"
-#include "solver/search.h"
+#include "solver/from_script.h"
+#include "solver/level_proof.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: brimvale-solve FILE LEVEL [OPTION]...\n";
+    "Usage: brimvale-solve FILE LEVEL [OPTION]...\n"
+    "  or:  brimvale-solve FILE --name NAME [OPTION]...\n"
+    "  or:  brimvale-solve FILE --all [--out-dir DIR] [OPTION]...\n"
+    "  or:  brimvale-solve --from SCRIPT [OPTION]...\n";
 
 constexpr const char* kHelp =
-    "Finds a shortest way to win one level of a level set: a breadth-first search\n"
-    "through the game's own rules, from the level as a proof enters it (the set\n"
-    "opened, the level reached by its name, every random draw 0). A move is one\n"
-    "of left, right, up, down, space, enter or a wait, then K world ticks and K\n"
-    "hold-switch ticks. The route found is replayed as brimvale-script replays a\n"
-    "proof before it is reported.\n"
+    "Finds a shortest way to win a level of a level set, through the game's own\n"
+    "rules, from the level as a proof enters it (the set opened, the level reached\n"
+    "by its name, every random draw 0). A move is one of left, right, up, down,\n"
+    "space, enter or a wait, then K world ticks and K hold-switch ticks: 3 by\n"
+    "default, about four keys a second, the pace a person plays at. The route found\n"
+    "is replayed as brimvale-script replays a proof before it is reported, and on a\n"
+    "level with random enemies or cannons it is tried under random seeds too.\n"
     "\n"
     "  FILE                 the level-set file\n"
     "  LEVEL                a level number, or a level name\n"
-    "  --ticks-per-key K    world ticks and hold ticks after each key (default 1)\n"
+    "  --name NAME          the level of that name, even when NAME is a number\n"
+    "  --all                every level of the set, one line each\n"
+    "  --out-dir DIR        with --all: write each proof as DIR/level_NN.script where\n"
+    "                       none is yet, and compare with the proofs already there\n"
+    "  --from SCRIPT        search on from where a brimvale-script script ends: its\n"
+    "                       level, board, keys and items as the script leaves them\n"
+    "  --ticks-per-key K    world ticks and hold ticks after each key (default 3;\n"
+    "                       1 for a frame-exact proof)\n"
+    "  --seeds N            random seeds to try a route under (default 20; 0: none)\n"
+    "  --search METHOD      informed (default): a shortest win, the most promising\n"
+    "                       positions first; breadth-first: a shortest win, every\n"
+    "                       position of each length in turn (for checking); quick:\n"
+    "                       a win, found sooner, not proven shortest\n"
     "  --max-states N       give up after N positions (default: no bound)\n"
     "  --max-memory MB      give up when the search holds more (default 2048; 0: no bound)\n"
+    "  --max-seconds S      give up after S seconds (with --all: for each level)\n"
     "  --threads T          threads for one search (default: one per core)\n"
     "  --out SCRIPT         write the route as a brimvale-script proof\n"
     "  --quiet              no progress on standard error\n"
     "  --help, --version\n"
     "\n"
     "The last line of standard output is one of:\n"
-    "  solved in N moves (S states, T s)                      exit status 0\n"
-    "  no solution: all S reachable states explored (T s)     exit status 1\n"
-    "  gave up after S states (T s)                           exit status 3\n"
+    "  solved in N moves at K ticks a move (S states, T s)              exit status 0\n"
+    "  a win in N moves at K ticks a move, not proven shortest (...)    exit status 0\n"
+    "  no solution at K ticks a move: ... (T s)                         exit status 1\n"
+    "  gave up after S states at K ticks a move (T s)                   exit status 3\n"
+    "With --all it counts the levels (N solved, N with no solution, N given up, N\n"
+    "shortcuts), and the exit status is 2 when a level could not be searched, else 1\n"
+    "when one has no solution, else 3 when one was given up, else 0.\n"
     "Exit status 2: the command line, the file or the level cannot be used;\n"
     "exit status 4: a fault of the solver (a route found did not win when replayed).\n"
-    "Ctrl+C stops the search; it then gives up.\n";
+    "Ctrl+C stops the search; it then gives up. A second Ctrl+C ends it at once.\n";
 
 struct Arguments {
     std::string file;
     std::string level;
+    bool byName = false;
+    bool all = false;
+    std::string outDir;
+    std::string from;
     SearchOptions options;
+    int seeds = 20;
     std::string out;
     bool quiet = false;
 };
@@ -75,17 +104,44 @@ Number numberArgument(const std::string& name, const std::string& text, Number l
     return value;
 }
 
-// The proof goes where a file can be written, and never over the level set:
-// found out before a search that may be long.
-void checkOut(const Arguments& a)
+double secondsArgument(const std::string& name, const std::string& text)
 {
-    if (a.out.empty()) return;
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !(value > 0))
+        throw UsageError{name + " needs a number of seconds above 0, not '" + text + "'"};
+    return value;
+}
+
+SearchMethod methodArgument(const std::string& text)
+{
+    if (text == "informed") return SearchMethod::Informed;
+    if (text == "breadth-first") return SearchMethod::BreadthFirst;
+    if (text == "quick") return SearchMethod::Quick;
+    throw UsageError{"--search needs informed, breadth-first or quick, not '" + text + "'"};
+}
+
+std::string methodWords(SearchMethod m)
+{
+    switch (m) {
+    case SearchMethod::Informed: return "informed search";
+    case SearchMethod::BreadthFirst: return "breadth-first search";
+    case SearchMethod::Quick: return "quick search (not proven shortest)";
+    }
+    return {};
+}
+
+// A proof goes where a file can be written, and never over the level set:
+// found out before a search that may be long.
+void checkWritable(const std::string& option, const std::string& path, const std::string& set)
+{
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path folder = fs::absolute(a.out, ec).parent_path();
-    if (!fs::is_directory(folder, ec)) throw UsageError{"--out: there is no folder " + folder.string()};
-    if (fs::is_directory(a.out, ec)) throw UsageError{"--out: " + a.out + " is a folder"};
-    if (fs::equivalent(a.out, a.file, ec)) throw UsageError{"--out would write over the level set " + a.file};
+    const fs::path folder = fs::absolute(path, ec).parent_path();
+    if (!fs::is_directory(folder, ec)) throw UsageError{option + ": there is no folder " + folder.string()};
+    if (fs::is_directory(path, ec)) throw UsageError{option + ": " + path + " is a folder"};
+    if (!set.empty() && fs::equivalent(path, set, ec)) throw UsageError{option + " would write over the level set " + set};
 }
 
 Arguments parse(const std::vector<std::string>& args)
@@ -93,6 +149,7 @@ Arguments parse(const std::vector<std::string>& args)
     Arguments a;
     a.options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::string> positional;
+    std::optional<std::string> name;
     for (std::size_t k = 0; k < args.size(); ++k) {
         std::string arg = args[k];
         std::optional<std::string> value;
@@ -100,22 +157,40 @@ Arguments parse(const std::vector<std::string>& args)
             value = arg.substr(arg.find('=') + 1);
             arg = arg.substr(0, arg.find('='));
         }
+        // A value is the next argument, unless that is an option: then the
+        // value was forgotten (--out=--odd names a file so).
         const auto take = [&]() -> std::string {
             if (value) return *value;
-            if (k + 1 >= args.size()) throw UsageError{arg + " needs a value"};
+            if (k + 1 >= args.size() || args[k + 1].rfind("--", 0) == 0) throw UsageError{arg + " needs a value"};
             return args[++k];
         };
         if (arg == "--ticks-per-key") {
             a.options.ticksPerMove = numberArgument(arg, take(), 1, 1000);
+        } else if (arg == "--seeds") {
+            a.seeds = numberArgument(arg, take(), 0, 10000);
+        } else if (arg == "--search") {
+            a.options.method = methodArgument(take());
         } else if (arg == "--max-states") {
             a.options.maxStates = numberArgument<std::uint64_t>(arg, take(), 1, ~std::uint64_t{0});
         } else if (arg == "--max-memory") {
             a.options.maxMemoryBytes = numberArgument<std::size_t>(arg, take(), 0, std::size_t{1} << 40) << 20;
+        } else if (arg == "--max-seconds") {
+            a.options.maxSeconds = secondsArgument(arg, take());
         } else if (arg == "--threads") {
             a.options.threads = numberArgument(arg, take(), 1, 256);
         } else if (arg == "--out") {
             a.out = take();
             if (a.out.empty()) throw UsageError{"--out needs a file name"};
+        } else if (arg == "--out-dir") {
+            a.outDir = take();
+            if (a.outDir.empty()) throw UsageError{"--out-dir needs a folder"};
+        } else if (arg == "--name") {
+            name = take();
+        } else if (arg == "--from") {
+            a.from = take();
+            if (a.from.empty()) throw UsageError{"--from needs a script"};
+        } else if (arg == "--all" && !value) {
+            a.all = true;
         } else if (arg == "--quiet" && !value) {
             a.quiet = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -124,22 +199,70 @@ Arguments parse(const std::vector<std::string>& args)
             positional.push_back(arg);
         }
     }
-    if (positional.size() != 2)
-        throw UsageError{positional.size() < 2 ? "FILE and LEVEL are needed" : "too many arguments"};
-    a.file = positional[0];
-    a.level = positional[1];
-    checkOut(a);
+    if (!a.from.empty()) {
+        if (!positional.empty() || name || a.all)
+            throw UsageError{"--from takes the level set and the level from its script: no FILE, LEVEL, --name or --all"};
+    } else {
+        if (positional.empty()) throw UsageError{"FILE and LEVEL are needed"};
+        a.file = positional[0];
+        const std::size_t levels = positional.size() - 1 + (name ? 1 : 0) + (a.all ? 1 : 0);
+        if (levels == 0) throw UsageError{"FILE and LEVEL are needed"};
+        if (levels > 1) throw UsageError{positional.size() > 2 ? "too many arguments" : "give one of LEVEL, --name and --all"};
+        if (name) {
+            a.level = *name;
+            a.byName = true;
+        } else if (!a.all) {
+            a.level = positional[1];
+        }
+    }
+    if (!a.outDir.empty() && !a.all) throw UsageError{"--out-dir goes with --all; --out names the proof of one level"};
+    if (a.all && !a.out.empty()) throw UsageError{"--out names the proof of one level; --all writes into --out-dir"};
+    if (!a.out.empty()) checkWritable("--out", a.out, a.file);
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!a.from.empty() && !a.out.empty() &&
+        fs::absolute(a.out, ec).parent_path() != fs::absolute(a.from, ec).parent_path())
+        throw UsageError{"--out with --from names a file in the script's folder, where the script's paths lead"};
+    if (!a.outDir.empty() && !std::filesystem::is_directory(a.outDir))
+        throw UsageError{"--out-dir: there is no folder " + a.outDir};
     return a;
 }
 
+// Ctrl+C asks the search to stop and give up. The one press can arrive
+// twice (sent to the program and to its process group, as `timeout` and
+// some shells send it), so only a press a second after the first ends the
+// program at once.
 std::atomic<bool> interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
+std::atomic<long long> firstInterrupt{0};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<long long>::is_always_lock_free);
+
+long long nowNanoseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
 
 extern "C" void onInterrupt(int)
 {
-    interrupted = true;
-    // A second Ctrl+C stops the program at once.
-    std::signal(SIGINT, SIG_DFL);
+    const long long now = nowNanoseconds();
+    if (!interrupted.exchange(true)) {
+        firstInterrupt = now;
+        return;
+    }
+    if (now - firstInterrupt.load() > 1'000'000'000) {
+        std::signal(SIGINT, SIG_DFL);
+        std::raise(SIGINT);
+    }
+}
+
+void catchInterrupt()
+{
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
 }
 
 std::string megabytes(std::size_t bytes)
@@ -158,74 +281,167 @@ std::size_t peakProcessMemory()
     return 0;
 }
 
-// Writes the proof (beside the level set's path as given) and replays it.
-std::string proveRoute(const LevelChoice& level, const SearchResult& r, int ticks, const std::string& out)
+SearchOptions optionsFor(const Arguments& a)
 {
-    if (!out.empty()) {
-        writeProof(level, r, ticks, out);
-        return replayProof(out);
-    }
-    // Without --out the proof is replayed from a scratch file.
-    const auto scratch = std::filesystem::temp_directory_path() /
-                         ("brimvale-solve-" + std::to_string(::getpid()) + ".script");
-    writeProof(level, r, ticks, scratch.string());
-    const std::string why = replayProof(scratch.string());
-    std::error_code ignored;
-    std::filesystem::remove(scratch, ignored);
-    return why;
-}
-
-int run(const Arguments& a)
-{
-    const LevelChoice level = chooseLevel(a.file, a.level);
     SearchOptions options = a.options;
     options.cancel = &interrupted;
     if (!a.quiet) {
         options.progress = [last = SearchProgress{}](const SearchProgress& p) mutable {
-            const double rate = (p.states - last.states) / std::max(1e-9, p.seconds - last.seconds);
-            std::fprintf(stderr, "depth %d: %llu states, %llu expanded, %.0f states/s, %s, %.0f s\n", p.depth,
-                         static_cast<unsigned long long>(p.states), static_cast<unsigned long long>(p.expanded),
-                         rate, megabytes(p.memoryBytes).c_str(), p.seconds);
+            const double rate = (p.expanded - last.expanded) / std::max(1e-9, p.seconds - last.seconds);
+            std::fprintf(stderr, "depth %d, no win under %d moves: %llu states, %llu expanded, %.0f expanded/s, %s, %.0f s\n",
+                         p.depth, p.bound, static_cast<unsigned long long>(p.states),
+                         static_cast<unsigned long long>(p.expanded), rate, megabytes(p.memoryBytes).c_str(), p.seconds);
             last = p;
         };
     }
-    std::signal(SIGINT, onInterrupt);
-    std::cout << "level " << level.number << " \"" << level.name << "\" of " << level.numlevels << " in " << a.file
-              << "; a move is a key or a wait, then " << ticksOfAMove(options.ticksPerMove) << "; "
-              << options.threads << (options.threads == 1 ? " thread" : " threads") << std::endl;
-    SearchResult r = solveLevel(level, options);
-    std::signal(SIGINT, SIG_DFL);
+    return options;
+}
 
-    int status = r.outcome == SearchResult::Outcome::Solved ? 0 : r.outcome == SearchResult::Outcome::NoSolution ? 1 : 3;
-    if (r.outcome == SearchResult::Outcome::Solved) {
-        if (const std::string why = proveRoute(level, r, options.ticksPerMove, a.out); !why.empty()) {
-            std::cerr << "brimvale-solve: the route found does not win when replayed, so it is not reported:\n"
-                      << why;
-            r.outcome = SearchResult::Outcome::GaveUp;
-            status = 4;
-        } else {
-            std::cout << "route:";
-            for (const Move m : r.route) std::cout << ' ' << moveName(m);
-            std::cout << '\n';
-            if (!a.out.empty()) std::cout << "proof: " << a.out << " (replayed: it wins)\n";
-        }
+int statusOf(const SearchResult& r)
+{
+    switch (r.outcome) {
+    case SearchResult::Outcome::Solved: return 0;
+    case SearchResult::Outcome::NoSolution: return 1;
+    case SearchResult::Outcome::GaveUp: break;
     }
+    return 3;
+}
+
+void sayLimit(const SearchResult& r, const Arguments& a)
+{
     if (r.limit == SearchResult::Limit::States) std::cout << "the bound of " << a.options.maxStates << " states was reached\n";
     if (r.limit == SearchResult::Limit::Memory)
         std::cout << "the memory bound of " << megabytes(a.options.maxMemoryBytes) << " was reached\n";
+    if (r.limit == SearchResult::Limit::Time) std::cout << "the time bound of " << a.options.maxSeconds << " s was reached\n";
     if (r.limit == SearchResult::Limit::Cancelled) std::cout << "stopped by Ctrl+C\n";
     if (r.outcome == SearchResult::Outcome::GaveUp && r.movesTried > 0)
         std::cout << "no win in " << r.movesTried << (r.movesTried == 1 ? " move" : " moves") << " or fewer\n";
+}
+
+std::string threadsWords(int threads) { return std::to_string(threads) + (threads == 1 ? " thread" : " threads"); }
+
+int runOne(const Arguments& a)
+{
+    std::optional<FromScript> from;
+    LevelChoice level;
+    if (!a.from.empty()) {
+        from = playScript(a.from);
+        level = from->level;
+    } else {
+        level = chooseLevel(a.file, a.level, a.byName ? LevelBy::Name : LevelBy::NumberOrName);
+    }
+    SearchOptions options = optionsFor(a);
+    if (from) options.from = &from->position;
+    std::cout << "level " << level.number << " \"" << level.name << "\" of " << level.numlevels << " in "
+              << level.setPath << (from ? ", from where " + a.from + " ends" : std::string()) << "; a move is a key or a wait, then "
+              << ticksOfAMove(options.ticksPerMove) << "; " << methodWords(options.method) << ", "
+              << threadsWords(options.threads) << std::endl;
+
+    LevelProof proof;
+    if (from) {
+        proof.level = level;
+        proof.result = solveLevel(level, options);
+        if (proof.result.outcome == SearchResult::Outcome::Solved) {
+            proof.replayFault = replayFromScript(*from, proof.result, a.out);
+            if (!proof.replayFault.empty()) proof.result.outcome = SearchResult::Outcome::GaveUp;
+        }
+    } else {
+        proof = proveLevel(level, options, a.seeds, a.out);
+    }
+    const SearchResult& r = proof.result;
+    int status = statusOf(r);
+    if (!proof.replayFault.empty()) {
+        std::cerr << "brimvale-solve: the route found does not win when replayed, so it is not reported:\n"
+                  << proof.replayFault;
+        status = 4;
+    } else if (r.outcome == SearchResult::Outcome::Solved) {
+        std::cout << "route:";
+        for (const Move m : r.route) std::cout << ' ' << moveName(m);
+        std::cout << '\n';
+        if (!a.out.empty()) std::cout << "proof: " << a.out << " (replayed: it wins)\n";
+        if (const std::string seeds = seedWords(proof.seeds); !seeds.empty())
+            std::cout << "random enemies: the route " << seeds << '\n';
+    }
+    sayLimit(r, a);
     std::cout << "peak memory " << megabytes(peakProcessMemory()) << " (the search's tables "
               << megabytes(r.peakMemoryBytes) << "), " << r.expanded << " positions expanded\n";
     std::cout << summaryLine(r) << std::endl;
     return status;
 }
 
+std::string proofName(int number)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "level_%02d.script", number);
+    return name;
+}
+
+// Every level of the set in turn, one line each; proofs written where none
+// is yet, and set beside those already there.
+int runAll(const Arguments& a)
+{
+    const int numlevels = levelCount(a.file);
+    const SearchOptions options = optionsFor(a);
+    std::cout << numlevels << (numlevels == 1 ? " level" : " levels") << " in " << a.file
+              << "; a move is a key or a wait, then " << ticksOfAMove(options.ticksPerMove) << "; "
+              << methodWords(options.method) << ", " << threadsWords(options.threads) << std::endl;
+    int solved = 0, unwinnable = 0, givenUp = 0, refused = 0, shortcuts = 0;
+    std::vector<std::string> found;
+    for (int number = 1; number <= numlevels && !interrupted; ++number) {
+        std::string proofPath, saved;
+        if (!a.outDir.empty()) {
+            const std::string path = (std::filesystem::path(a.outDir) / proofName(number)).string();
+            if (std::filesystem::exists(path)) saved = path;
+            else proofPath = path;
+        }
+        std::cout << "level " << number;
+        try {
+            const LevelChoice level = chooseLevel(a.file, std::to_string(number));
+            std::cout << " " << quoted(level.name) << ": " << std::flush;
+            const LevelProof proof = proveLevel(level, options, a.seeds, proofPath, saved);
+            const SearchResult& r = proof.result;
+            if (!proof.replayFault.empty()) {
+                std::cout << "its route does not win when replayed (a fault of the solver): " << proof.replayFault;
+                ++refused;
+                continue;
+            }
+            std::cout << summaryLine(r);
+            if (const std::string seeds = seedWords(proof.seeds); !seeds.empty()) std::cout << "; " << seeds;
+            if (r.outcome == SearchResult::Outcome::GaveUp && r.movesTried > 0)
+                std::cout << "; no win in " << r.movesTried << " moves or fewer";
+            if (r.outcome == SearchResult::Outcome::Solved && !proofPath.empty()) std::cout << "; proof " << proofPath;
+            std::cout << '\n';
+            if (const std::string shortcut = shortcutWords(proof); !shortcut.empty()) {
+                std::cout << shortcut << '\n';
+                ++shortcuts;
+            }
+            if (r.outcome == SearchResult::Outcome::Solved) ++solved;
+            else if (r.outcome == SearchResult::Outcome::NoSolution) ++unwinnable;
+            else ++givenUp;
+        } catch (const BadLevelInput& e) {
+            std::cout << ": refused: " << e.what() << '\n';
+            ++refused;
+        }
+    }
+    if (interrupted) std::cout << "stopped by Ctrl+C\n";
+    const auto count = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    std::cout << count(numlevels, "level", "levels") << ": " << solved << " solved, " << unwinnable
+              << " with no solution, " << givenUp << " given up, " << refused << " refused; "
+              << count(shortcuts, "shortcut", "shortcuts") << std::endl;
+    if (refused > 0) return 2;
+    if (unwinnable > 0) return 1;
+    if (givenUp > 0 || interrupted) return 3;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // Before anything that takes time, so that an early Ctrl+C is a search given up.
+    catchInterrupt();
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (const auto& arg : args) {
         if (arg == "--help") {
@@ -238,7 +454,8 @@ int main(int argc, char** argv)
         }
     }
     try {
-        return run(parse(args));
+        const Arguments a = parse(args);
+        return a.all ? runAll(a) : runOne(a);
     } catch (const UsageError& e) {
         std::cerr << "brimvale-solve: " << e.what << '\n' << kUsage << "Try 'brimvale-solve --help' for the options.\n";
     } catch (const BadLevelInput& e) {

@@ -1,7 +1,11 @@
 #include "solver/proof_script.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -38,16 +42,18 @@ void expectWin(std::ostream& s, const LevelChoice& level, const std::string& set
 }  // namespace
 
 std::string proofText(const LevelChoice& level, const std::string& setPath, const SearchResult& solved,
-                      int ticksPerMove)
+                      const std::string& draws)
 {
     std::ostringstream s;
     const std::size_t moves = solved.route.size();
+    const int ticksPerMove = solved.ticksPerMove;
     s << "# Proof that level " << level.number << ", " << quoted(level.name) << ", can be won in " << moves
-      << (moves == 1 ? " move" : " moves") << ": a shortest win, found by brimvale-solve.\n";
+      << (moves == 1 ? " move " : " moves ") << paceWords(ticksPerMove)
+      << (solved.shortest ? ": a shortest win" : ": a win, not proven shortest") << ", found by brimvale-solve.\n";
     s << "# A move is a key, or none (a wait), then " << ticksOfAMove(ticksPerMove) << ".\n";
     s << "# Random draws are all 0: random enemies stand still and cannons never fire.\n";
     s << "file " << setPath << '\n';
-    s << "rnd fill 0\n";
+    s << "rnd " << draws << '\n';
     s << "start\n";
     if (level.number > 1) {
         s << "answer " << level.name << '\n';
@@ -55,6 +61,14 @@ std::string proofText(const LevelChoice& level, const std::string& setPath, cons
     }
     s << "expect state level=" << level.number << '/' << level.numlevels << " caption=" << quoted(level.name)
       << "\n\n";
+    return s.str() + routeLines(level, setPath, solved);
+}
+
+std::string routeLines(const LevelChoice& level, const std::string& setPath, const SearchResult& solved, bool noDeath)
+{
+    std::ostringstream s;
+    const std::size_t moves = solved.route.size();
+    const int ticksPerMove = solved.ticksPerMove;
     for (std::size_t k = 0; k < moves; ++k) {
         const Move m = solved.route[k];
         if (m != Move::Wait) s << "key " << moveName(m) << '\n';
@@ -62,12 +76,12 @@ std::string proofText(const LevelChoice& level, const std::string& setPath, cons
         s << ticksLine("tick", ticksPerMove) << '\n' << ticksLine("hold", ticksPerMove) << '\n';
     }
     s << '\n';
-    s << "expect no-log message info \"Brimvale!\" \"Excuse me, but I believe you're dead...\"\n";
+    if (noDeath) s << "expect no-log message info \"Brimvale!\" \"Excuse me, but I believe you're dead...\"\n";
     expectWin(s, level, setPath, solved.win);
     return s.str();
 }
 
-void writeProof(const LevelChoice& level, const SearchResult& solved, int ticksPerMove, const std::string& scriptPath)
+void writeProof(const LevelChoice& level, const SearchResult& solved, const std::string& scriptPath)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -77,7 +91,7 @@ void writeProof(const LevelChoice& level, const SearchResult& solved, int ticksP
     if (ec || fromScript.empty()) fromScript = set;
 
     std::ofstream out(scriptPath, std::ios::binary | std::ios::trunc);
-    out << proofText(level, fromScript.generic_string(), solved, ticksPerMove);
+    out << proofText(level, fromScript.generic_string(), solved);
     out.close();
     if (!out) throw std::runtime_error(scriptPath + ": the proof could not be written");
 }
@@ -89,4 +103,73 @@ std::string replayProof(const std::string& scriptPath)
     const int status = runScriptFile(scriptPath, transcript, said);
     if (status == 0) return {};
     return said.str().empty() ? "exit status " + std::to_string(status) : said.str();
+}
+
+int replayProofText(const LevelChoice& level, const SearchResult& solved, const std::string& draws, std::string* said)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string set = fs::absolute(level.setPath, ec).generic_string();
+    std::string path = (fs::temp_directory_path() / "brimvale-solve-XXXXXX.script").string();
+    const int fd = ::mkstemps(path.data(), 7);
+    if (fd < 0) throw std::runtime_error("no scratch file for a replay could be made in " + fs::temp_directory_path().string());
+    ::close(fd);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << proofText(level, set, solved, draws);
+    }
+    std::ostringstream transcript;
+    std::ostringstream words;
+    const int status = runScriptFile(path, transcript, words);
+    fs::remove(path, ec);
+    if (said) *said = words.str();
+    return status;
+}
+
+ProofLength proofLength(std::istream& proof)
+{
+    ProofLength length;
+    static const std::regex pace("^# A move is a key.* then ([0-9]+) world ticks? ");
+    std::vector<std::pair<bool, int>> steps;  // a key, or a tick line's ticks
+    for (std::string line; std::getline(proof, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, pace)) length.ticksPerMove = std::max(1, std::atoi(m[1].str().c_str()));
+        std::istringstream words(line);
+        std::string word;
+        words >> word;
+        if (word == "key") {
+            steps.push_back({true, 0});
+        } else if (word == "tick") {
+            int ticks = 1;
+            if (!(words >> ticks)) ticks = 1;
+            steps.push_back({false, std::max(ticks, 1)});
+        }
+    }
+    bool afterKey = false;
+    int ticks = 0;  // the ticks since the last key or the last whole wait
+    for (const auto& [key, n] : steps) {
+        if (key) {
+            ++length.moves;
+            afterKey = true;
+            ticks = 0;
+            continue;
+        }
+        ticks += n;
+        if (afterKey && ticks >= length.ticksPerMove) {
+            ticks -= length.ticksPerMove;
+            afterKey = false;
+        }
+        if (!afterKey) {
+            length.moves += ticks / length.ticksPerMove;
+            ticks %= length.ticksPerMove;
+        }
+    }
+    return length;
+}
+
+std::optional<ProofLength> savedProofLength(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in) return std::nullopt;
+    return proofLength(in);
 }

@@ -56,7 +56,7 @@ TEST_P(SolverOwnSet, WinsInNoMoreMovesThanTheProofAndTheRouteReplays)
 
     ScratchDir dir;
     const std::string proof = (dir.path / name).string();
-    writeProof(level, r, 1, proof);
+    writeProof(level, r, proof);
     EXPECT_EQ(replayProof(proof), "");
 }
 

@@ -1,5 +1,6 @@
-// The breadth-first search on small levels whose shortest win is known by
-// hand, the forms a win takes by the level's place in its set, the proofs it
+// The search on small levels whose shortest win is known by hand (crate
+// puzzles on hold switches among them), informed and breadth-first alike,
+// the forms a win takes by the level's place in its set, the proofs it
 // writes (each replayed by brimvale-script's runner), the levels it refuses,
 // its bounds, and the same answer from any number of threads.
 #include <gtest/gtest.h>
@@ -34,12 +35,21 @@ Cells operator+(Cells a, const Cells& b)
     return a;
 }
 
-SearchOptions oneThread(int ticks = 1)
+SearchOptions oneThread(int ticks = 1, SearchMethod method = SearchMethod::Informed)
 {
     SearchOptions o;
     o.ticksPerMove = ticks;
     o.threads = 1;
+    o.method = method;
     return o;
+}
+
+// A room of rows 5..9, columns 0..8 (walls round it), with a niche on the
+// right: a red hold laser at row 7, column 8 and the exit beyond it, walled in.
+Cells laserRoom()
+{
+    return ring(5, 0, 9, 8) + Cells{{at(7, 8), "21", "35"}, {at(7, 9), "21", "17"}, {at(6, 9), "21", "11"},
+                                    {at(8, 9), "21", "11"}, {at(7, 10), "21", "11"}};
 }
 
 struct HandCase {
@@ -81,25 +91,72 @@ TEST(SolverSearch, FindsTheShortestWinKnownByHand)
          {{at(7, 2), "21", "16"}, {at(7, 3), "21", "40"}, {at(7, 4), "21", "17"}, {at(2, 3), "21", "08"},
           {at(6, 4), "21", "11"}, {at(8, 4), "21", "11"}, {at(7, 5), "21", "11"}, {at(8, 3), "21", "11"}},
          2, 5},
+        // Crate puzzles: the laser opens only while every red hold switch
+        // holds a crate. Two moves to get behind the crate, two pushes, six
+        // steps round it to the laser's cell, one into the exit.
+        {"a crate pushed onto the hold switch",
+         laserRoom() + Cells{{at(6, 1), "21", "16"}, {at(7, 3), "21", "31"}, {at(7, 5), "25", "00"}}, 1, 11},
+        {"a crate pushed onto the hold switch, three ticks a move",
+         laserRoom() + Cells{{at(6, 1), "21", "16"}, {at(7, 3), "21", "31"}, {at(7, 5), "25", "00"}}, 3, 11},
+        // Each crate two pushes onto its switch, four steps from the one to
+        // the other, five to the laser and one into the exit; the character
+        // standing on a switch would not hold the laser off while it passes.
+        {"every switch of the colour covered at once",
+         laserRoom() + Cells{{at(7, 1), "21", "16"}, {at(6, 3), "21", "31"}, {at(8, 3), "21", "31"},
+                             {at(6, 5), "25", "00"}, {at(8, 5), "25", "00"}},
+         1, 16},
+        // The only crate stands in a corner of the room, off the switch.
+        {"a crate that can never reach the switch",
+         laserRoom() + Cells{{at(7, 2), "21", "16"}, {at(6, 1), "21", "31"}, {at(7, 5), "25", "00"}}, 1, 0},
+        {"two switches and one crate", laserRoom() + Cells{{at(7, 1), "21", "16"}, {at(6, 3), "21", "31"},
+                                                           {at(6, 5), "25", "00"}, {at(8, 5), "25", "00"}},
+         1, 0},
     };
     for (const HandCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        ScratchDir dir;
-        const std::string set = dir.write("draft.txt", cellLevel("", "Draft", c.cells).record());
-        const LevelChoice level = chooseLevel(set, "1");
-        const SearchResult r = solveLevel(level, oneThread(c.ticks));
-        if (c.moves == 0) {
-            EXPECT_EQ(r.outcome, SearchResult::Outcome::NoSolution);
-            continue;
+        for (const SearchMethod method : {SearchMethod::Informed, SearchMethod::BreadthFirst}) {
+            SCOPED_TRACE(std::string(c.what) + (method == SearchMethod::Informed ? ", informed" : ", breadth-first"));
+            ScratchDir dir;
+            const std::string set = dir.write("draft.txt", cellLevel("", "Draft", c.cells).record());
+            const LevelChoice level = chooseLevel(set, "1");
+            const SearchResult r = solveLevel(level, oneThread(c.ticks, method));
+            if (c.moves == 0) {
+                EXPECT_EQ(r.outcome, SearchResult::Outcome::NoSolution);
+                continue;
+            }
+            ASSERT_EQ(r.outcome, SearchResult::Outcome::Solved);
+            EXPECT_TRUE(r.shortest);
+            EXPECT_EQ(r.route.size(), static_cast<std::size_t>(c.moves));
+            // A set of one level: its win is the last level's message.
+            EXPECT_EQ(r.win, WinForm::LastLevel);
+            const std::string proof = (dir.path / "proof.script").string();
+            writeProof(level, r, proof);
+            EXPECT_EQ(replayProof(proof), "");
         }
-        ASSERT_EQ(r.outcome, SearchResult::Outcome::Solved);
-        EXPECT_EQ(r.route.size(), static_cast<std::size_t>(c.moves));
-        // A set of one level: its win is the last level's message.
-        EXPECT_EQ(r.win, WinForm::LastLevel);
-        const std::string proof = (dir.path / "proof.script").string();
-        writeProof(level, r, c.ticks, proof);
-        EXPECT_EQ(replayProof(proof), "");
     }
+}
+
+TEST(SolverSearch, DropsPositionsThatCanNeverWinAndSaysSo)
+{
+    // The crate in the corner: breadth-first walks the room to the end, the
+    // informed search knows at the start.
+    ScratchDir dir;
+    const std::string set = dir.write(
+        "corner.txt", cellLevel("", "Corner", laserRoom() + Cells{{at(7, 2), "21", "16"}, {at(6, 1), "21", "31"},
+                                                                  {at(7, 5), "25", "00"}})
+                          .record());
+    const SearchResult blind = solveLevel(chooseLevel(set, "1"), oneThread(1, SearchMethod::BreadthFirst));
+    const SearchResult informed = solveLevel(chooseLevel(set, "1"), oneThread());
+    EXPECT_GT(blind.states, 20u);
+    EXPECT_EQ(informed.states, 1u);
+    EXPECT_EQ(summaryLine(informed).rfind("no solution at 1 tick a move: 1 states explored, no other can ever win (", 0), 0u)
+        << summaryLine(informed);
+    // The quick search wins, and does not call its win the shortest.
+    const std::string walk = dir.write("walk.txt", cellLevel("", "Walk", {{at(7, 2), "21", "16"}, {at(7, 6), "21", "17"}}).record());
+    const SearchResult quick = solveLevel(chooseLevel(walk, "1"), oneThread(3, SearchMethod::Quick));
+    ASSERT_EQ(quick.outcome, SearchResult::Outcome::Solved);
+    EXPECT_FALSE(quick.shortest);
+    EXPECT_EQ(summaryLine(quick).rfind("a win in 4 moves at 3 ticks a move, not proven shortest (", 0), 0u)
+        << summaryLine(quick);
 }
 
 TEST(SolverSearch, ExploresEveryReachablePositionBeforeSayingThereIsNoWin)
@@ -108,10 +165,11 @@ TEST(SolverSearch, ExploresEveryReachablePositionBeforeSayingThereIsNoWin)
     ScratchDir dir;
     const Cells pocket = ring(6, 5, 8, 9) + Cells{{at(7, 6), "21", "16"}, {at(2, 2), "21", "17"}};
     const SearchResult r = solveLevel(chooseLevel(dir.write("pocket.txt", cellLevel("", "Pocket", pocket).record()), "1"),
-                                      oneThread());
+                                      oneThread(1, SearchMethod::BreadthFirst));
     EXPECT_EQ(r.outcome, SearchResult::Outcome::NoSolution);
     EXPECT_EQ(r.states, 4u);
-    EXPECT_EQ(summaryLine(r).rfind("no solution: all 4 reachable states explored (", 0), 0u) << summaryLine(r);
+    EXPECT_EQ(summaryLine(r).rfind("no solution at 1 tick a move: all 4 reachable states explored (", 0), 0u)
+        << summaryLine(r);
 }
 
 TEST(SolverSearch, TheWinTakesTheFormTheLevelsPlaceInItsSetGivesIt)
@@ -151,7 +209,7 @@ TEST(SolverSearch, TheWinTakesTheFormTheLevelsPlaceInItsSetGivesIt)
         EXPECT_EQ(r.route.size(), row.moves);
         const std::string proof = (dir.path / "proofs" / "draft.script").string();
         std::filesystem::create_directories(dir.path / "proofs");
-        writeProof(level, r, 1, proof);
+        writeProof(level, r, proof);
         EXPECT_EQ(replayProof(proof), "");
     }
 }
@@ -165,7 +223,7 @@ TEST(SolverSearch, AProofThatDoesNotWinIsRefusedByItsReplay)
     ASSERT_EQ(r.outcome, SearchResult::Outcome::Solved);
     r.route.pop_back();
     const std::string proof = (dir.path / "short.script").string();
-    writeProof(level, r, 1, proof);
+    writeProof(level, r, proof);
     EXPECT_NE(replayProof(proof).find("expected a transcript line"), std::string::npos) << replayProof(proof);
 }
 
@@ -178,12 +236,13 @@ TEST(SolverSearch, TheProofHasTheShapeOfTheOwnSetsProofs)
     const LevelChoice level = chooseLevel(set, "2");
     const SearchResult r = solveLevel(level, oneThread(3));
     std::filesystem::create_directories(dir.path / "proofs");
-    writeProof(level, r, 3, (dir.path / "proofs/two.script").string());
+    writeProof(level, r, (dir.path / "proofs/two.script").string());
     std::ifstream in(dir.path / "proofs/two.script");
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(),
-              "# Proof that level 2, \"Two words\", can be won in 2 moves: a shortest win, found by brimvale-solve.\n"
+              "# Proof that level 2, \"Two words\", can be won in 2 moves at 3 ticks a move: a shortest win, found by "
+              "brimvale-solve.\n"
               "# A move is a key, or none (a wait), then 3 world ticks and 3 hold ticks.\n"
               "# Random draws are all 0: random enemies stand still and cannons never fire.\n"
               "file ../levels/set.txt\n"
@@ -248,7 +307,7 @@ TEST(SolverSearch, GivesUpAtItsBoundsOrWhenCancelled)
     ScratchDir dir;
     const LevelChoice level = chooseLevel(
         dir.write("far.txt", cellLevel("", "Far", {{at(0, 0), "21", "16"}, {at(14, 14), "21", "17"}}).record()), "1");
-    SearchOptions few = oneThread();
+    SearchOptions few = oneThread(1, SearchMethod::BreadthFirst);
     few.maxStates = 10;
     const SearchResult r = solveLevel(level, few);
     EXPECT_EQ(r.outcome, SearchResult::Outcome::GaveUp);
@@ -257,7 +316,10 @@ TEST(SolverSearch, GivesUpAtItsBoundsOrWhenCancelled)
     // Within two moves the character stands on 7 positions (its start among
     // them), so the tenth is found among the positions three moves away.
     EXPECT_EQ(r.movesTried, 2);
-    EXPECT_EQ(summaryLine(r).rfind("gave up after 10 states (", 0), 0u) << summaryLine(r);
+    EXPECT_EQ(summaryLine(r).rfind("gave up after 10 states at 1 tick a move (", 0), 0u) << summaryLine(r);
+    // The informed search knows from the start that the exit is 28 steps away.
+    few.method = SearchMethod::Informed;
+    EXPECT_EQ(solveLevel(level, few).movesTried, 27);
 
     SearchOptions small = oneThread();
     small.maxMemoryBytes = 1;
@@ -289,7 +351,7 @@ TEST(SolverSearch, AnyNumberOfThreadsFindsTheSameRouteThroughTheSamePositions)
 TEST(SolverSearch, ReportsProgressWhileItSearches)
 {
     const LevelChoice level = chooseLevel(BRIMVALE_LEVELSET, "2");
-    SearchOptions o = oneThread();
+    SearchOptions o = oneThread(1, SearchMethod::BreadthFirst);
     o.progressSeconds = 0;
     std::vector<SearchProgress> seen;
     o.progress = [&](const SearchProgress& p) { seen.push_back(p); };

@@ -1,0 +1,22 @@
+#include "solver/seed_trials.h"
+
+#include "solver/proof_script.h"
+
+SeedTrials trySeeds(const LevelChoice& level, const SearchResult& solved, int seeds)
+{
+    SeedTrials trials;
+    // With no draw decided a draw is an error: a route that replays so draws nothing.
+    trials.draws = replayProofText(level, solved, "none") != 0;
+    if (!trials.draws) return trials;
+    trials.seeds = seeds;
+    for (int seed = 1; seed <= seeds; ++seed)
+        if (replayProofText(level, solved, "seed " + std::to_string(seed)) == 0) ++trials.wins;
+    return trials;
+}
+
+std::string seedWords(const SeedTrials& trials)
+{
+    if (!trials.draws || trials.seeds == 0) return {};
+    return "wins under " + std::to_string(trials.wins) + " of " + std::to_string(trials.seeds) +
+           (trials.seeds == 1 ? " random seed" : " random seeds");
+}
