@@ -6,10 +6,6 @@
 //   build/bench/brimvale_solver_bench --benchmark_filter=SolveOwnLevel
 #include <benchmark/benchmark.h>
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
 #include "bench_support.h"
 #include "solver/expander.h"
 #include "solver/search.h"
@@ -51,8 +47,10 @@ void BM_ExpandBusiestLevel(benchmark::State& state)
     PositionStore store;
     std::vector<std::uint8_t> packed;
     codec.pack(first.state(), CellSet(), packed);
-    store.add(packed, PositionStore::hashOf(packed), PositionStore::kNone, Move::Wait);
-    Expander expander(level, 1, codec, store);
+    store.add(packed, PositionStore::hashOf(packed), PositionStore::kNone, Move::Wait, 0);
+    // The informed search's expansions: every new child is given its bound.
+    const LowerBound bound(first.state().board());
+    Expander expander(level, 1, codec, store, &bound);
 
     // Breadth-first through every position within reach, as the search
     // would find them.
@@ -61,10 +59,10 @@ void BM_ExpandBusiestLevel(benchmark::State& state)
     for (PositionStore::Id id = store.first(); positions.size() < kMostPositions; id = store.next(id)) {
         positions.push_back(id);
         children.clear();
-        expander.expand(id, 0, children);
+        expander.expand(id, store.depth(id), 0, children);
         for (const Child& c : children.children) {
             const std::span<const std::uint8_t> bytes(children.bytes.data() + c.offset, c.length);
-            if (!c.win && !store.contains(bytes, c.hash)) store.add(bytes, c.hash, id, c.move);
+            if (!c.win && !store.contains(bytes, c.hash)) store.add(bytes, c.hash, id, c.move, store.depth(id) + 1);
         }
         if (positions.size() == store.size()) break;
     }
@@ -72,7 +70,7 @@ void BM_ExpandBusiestLevel(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state) {
         children.clear();
-        expander.expand(positions[next], 0, children);
+        expander.expand(positions[next], store.depth(positions[next]), 0, children);
         next = (next + 1) % positions.size();
         benchmark::DoNotOptimize(children.children.data());
     }
@@ -83,32 +81,17 @@ void BM_ExpandBusiestLevel(benchmark::State& state)
 BENCHMARK(BM_ExpandBusiestLevel);
 
 // The search of one level of the own set, with as many threads as asked,
-// within the bounds a level of the set must keep: 2 GB and 60 s.
-void solveOwnLevel(benchmark::State& state, int levelNumber, int threads)
+// at a pace, within the bounds a level of the set must keep: 2 GB and 60 s.
+void solveOwnLevel(benchmark::State& state, int levelNumber, int threads, int ticks)
 {
     const LevelChoice level = chooseLevel(ownSet().path, std::to_string(levelNumber));
     SearchOptions options;
     options.threads = threads;
+    options.ticksPerMove = ticks;
     options.maxMemoryBytes = std::size_t{2048} << 20;
+    options.maxSeconds = 60;
     SearchResult result;
-    for (auto _ : state) {
-        std::atomic<bool> stop{false};
-        options.cancel = &stop;
-        std::mutex m;
-        std::condition_variable finished;
-        bool done = false;
-        std::thread watch([&] {
-            std::unique_lock lock(m);
-            if (!finished.wait_for(lock, std::chrono::seconds(60), [&] { return done; })) stop = true;
-        });
-        result = solveLevel(level, options);
-        {
-            std::lock_guard lock(m);
-            done = true;
-        }
-        finished.notify_one();
-        watch.join();
-    }
+    for (auto _ : state) result = solveLevel(level, options);
     state.counters["moves"] = static_cast<double>(result.route.size());
     state.counters["states"] = static_cast<double>(result.states);
     state.counters["expanded_per_s"] = static_cast<double>(result.expanded) / result.seconds;
@@ -120,16 +103,18 @@ void solveOwnLevel(benchmark::State& state, int levelNumber, int threads)
 
 int main(int argc, char** argv)
 {
-    for (int level = 1; level <= ownSet().numlevels; ++level)
-        benchmark::RegisterBenchmark(("BM_SolveOwnLevel/" + std::to_string(level)).c_str(),
-                                     [level](benchmark::State& s) { solveOwnLevel(s, level, 1); })
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-    // The speed-up of a crew: one search, on one thread and then on two.
-    for (const int threads : {1, 2})
+    for (const int ticks : {1, 3})
+        for (int level = 1; level <= ownSet().numlevels; ++level)
+            benchmark::RegisterBenchmark(
+                ("BM_SolveOwnLevel/" + std::to_string(level) + "/ticks:" + std::to_string(ticks)).c_str(),
+                [level, ticks](benchmark::State& s) { solveOwnLevel(s, level, 1, ticks); })
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+    // The speed-up of a crew: one search, on one thread, then on two and four.
+    for (const int threads : {1, 2, 4})
         benchmark::RegisterBenchmark(("BM_SolveThreads/" + std::to_string(threads)).c_str(),
-                                     [threads](benchmark::State& s) { solveOwnLevel(s, 21, threads); })
+                                     [threads](benchmark::State& s) { solveOwnLevel(s, 8, threads, 1); })
             ->Iterations(3)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
