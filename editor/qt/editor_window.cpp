@@ -120,6 +120,7 @@ EditorWindow::EditorWindow()
     prove_->setPanel(proofPanel_);
     prove_->showLevel = [this](int level) { showLevel(level); };
     connect(prove_, &ProveControl::stateChanged, this, &EditorWindow::refreshCommands);
+    connect(prove_, &ProveControl::findingsChanged, this, [this] { findings_->showProofFindings(prove_->findings()); });
     // Stepping through a route keeps the character in sight at any zoom.
     connect(prove_, &ProveControl::stepCellShown, this, [this](int cell) {
         const QRect at = canvas_->cellRect(cell);

@@ -47,7 +47,20 @@ FindingsPanel::FindingsPanel(QWidget* parent) : QWidget(parent), list_(new QTree
 
 void FindingsPanel::showCheck(const LevelSetCheck& check)
 {
-    findings_ = check.findings;
+    check_ = check;
+    refresh();
+}
+
+void FindingsPanel::showProofFindings(std::vector<Finding> findings)
+{
+    proofFindings_ = std::move(findings);
+    refresh();
+}
+
+void FindingsPanel::refresh()
+{
+    findings_ = check_.findings;
+    findings_.insert(findings_.end(), proofFindings_.begin(), proofFindings_.end());
     list_->clear();
     int counts[3] = {0, 0, 0};
     QList<QTreeWidgetItem*> items;

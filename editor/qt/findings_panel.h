@@ -15,6 +15,8 @@ class FindingsPanel : public QWidget {
 public:
     explicit FindingsPanel(QWidget* parent = nullptr);
     void showCheck(const LevelSetCheck& check);
+    // Findings of Prove, listed after the checker's until they change.
+    void showProofFindings(std::vector<Finding> findings);
     QTreeWidget* list() const { return list_; }
     // "2 errors, 1 warning, no notes".
     QString summary() const;
@@ -23,6 +25,10 @@ signals:
     void chosen(const Finding& finding);
 
 private:
+    void refresh();
+
+    LevelSetCheck check_;
+    std::vector<Finding> proofFindings_;
     QTreeWidget* list_;
     QLabel* summary_;
     std::vector<Finding> findings_;

@@ -1,10 +1,14 @@
 #include "editor/qt/proof_panel.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -17,61 +21,121 @@ QString number(std::uint64_t n)
 
 QString seconds(double s)
 {
-    return QStringLiteral("%1 s").arg(s, 0, 'f', s < 10 ? 2 : 0);
+    return ProofPanel::tr("%1 s").arg(s, 0, 'f', s < 10 ? 2 : 0);
 }
 
 QString moves(int n)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? QStringLiteral("move") : QStringLiteral("moves"));
+    return n == 1 ? ProofPanel::tr("1 move") : ProofPanel::tr("%1 moves").arg(n);
+}
+
+QString pace(int ticks)
+{
+    return ticks == 1 ? ProofPanel::tr("at 1 tick a move") : ProofPanel::tr("at %1 ticks a move").arg(ticks);
+}
+
+QString positions(std::uint64_t n)
+{
+    return n == 1 ? ProofPanel::tr("1 position") : ProofPanel::tr("%1 positions").arg(number(n));
 }
 
 QString limitWords(const ProofAnswer& answer, const QString& cancelledBecause)
 {
-    switch (answer.result.limit) {
+    switch (answer.result().limit) {
     case SearchResult::Limit::States:
-        return QStringLiteral("the bound of %1 positions was reached").arg(number(answer.maxStates));
+        return ProofPanel::tr("the bound of %1 was reached").arg(positions(answer.maxStates));
     case SearchResult::Limit::Memory:
-        return QStringLiteral("the bound of %1 MB of memory was reached").arg(number(answer.maxMemoryBytes >> 20));
+        return ProofPanel::tr("the bound of %1 MB of memory was reached").arg(number(answer.maxMemoryBytes >> 20));
+    case SearchResult::Limit::Time: return ProofPanel::tr("its time ran out");
     case SearchResult::Limit::Cancelled:
-        return cancelledBecause.isEmpty() ? QStringLiteral("cancelled") : QStringLiteral("cancelled: ") + cancelledBecause;
+        return cancelledBecause.isEmpty() ? ProofPanel::tr("cancelled") : ProofPanel::tr("cancelled: %1").arg(cancelledBecause);
     case SearchResult::Limit::None: break;
     }
-    return QStringLiteral("it stopped");
+    return ProofPanel::tr("it stopped");
 }
 
-// The answer in plain words; `fileName` stands for the copy searched.
+// The search's answer alone, with its pace: "solved in 40 moves at 3 ticks a move".
+QString outcomeWords(const SearchResult& r)
+{
+    const int length = static_cast<int>(r.route.size());
+    switch (r.outcome) {
+    case SearchResult::Outcome::Solved:
+        return r.shortest ? ProofPanel::tr("solved in %1 %2").arg(moves(length), pace(r.ticksPerMove))
+                          : ProofPanel::tr("a win in %1 %2, not proven shortest").arg(moves(length), pace(r.ticksPerMove));
+    case SearchResult::Outcome::NoSolution: return ProofPanel::tr("no solution %1").arg(pace(r.ticksPerMove));
+    case SearchResult::Outcome::GaveUp: break;
+    }
+    return ProofPanel::tr("gave up %1").arg(pace(r.ticksPerMove));
+}
+
+// How the route fared under random draws, or empty when it draws nothing.
+QString seedTrialWords(const SeedTrials& t)
+{
+    if (!t.draws || t.seeds == 0) return {};
+    return ProofPanel::tr("wins under %1 of %2 random seeds").arg(t.wins).arg(t.seeds);
+}
+
+// The saved proof beside the shortest win, when it is much the longer.
+QString longProofWords(const ProofAnswer& answer, const QString& fileName)
+{
+    const int excess = savedProofExcess(answer.proof);
+    if (excess < kLongProofPercent) return {};
+    return ProofPanel::tr("Finding: the proof saved as %1 takes %2, %3 % more than this shortest win, so the level "
+                          "can be won without the way it was made for.")
+        .arg(QDir::toNativeSeparators(answer.savedPath).replace(answer.copyPath, fileName),
+             moves(answer.proof.saved->moves))
+        .arg(excess);
+}
+
+// The answer in plain words, naming its level; `fileName` stands for the copy searched.
 QString answerWords(const ProofAnswer& answer, const QString& fileName, const QString& cancelledBecause)
 {
+    const QString level = ProofPanel::tr("Level %1, \u201C%2\u201D").arg(answer.number).arg(answer.name);
     if (!answer.refused.isEmpty()) {
         QString why = answer.refused;
         why.replace(answer.copyPath, fileName);
-        return QStringLiteral("This level cannot be proved: %1").arg(why);
+        return ProofPanel::tr("%1 cannot be proved: %2").arg(level, why);
     }
-    if (!answer.replayFault.isEmpty())
-        return QStringLiteral("The route found does not win when it is replayed, so it is not offered (a fault of "
-                              "the solver): %1").arg(answer.replayFault);
-    const SearchResult& r = answer.result;
-    const QString tried = QStringLiteral("%1 %2, %3")
-                              .arg(number(r.states), r.states == 1 ? QStringLiteral("position") : QStringLiteral("positions"),
-                                   seconds(r.seconds));
+    const SearchResult& r = answer.result();
+    if (!answer.proof.replayFault.empty())
+        return ProofPanel::tr("%1: the route found does not win when it is replayed, so it is not offered (a fault "
+                              "of the solver): %2")
+            .arg(level, QString::fromStdString(answer.proof.replayFault));
+    const QString tried = ProofPanel::tr("%1, %2").arg(positions(r.states), seconds(r.seconds));
     switch (r.outcome) {
-    case SearchResult::Outcome::Solved:
-        return QStringLiteral("Solved in %1 (%2).")
-            .arg(moves(static_cast<int>(r.route.size())), tried);
+    case SearchResult::Outcome::Solved: {
+        QString words = ProofPanel::tr("%1: %2, every random draw 0 (%3).").arg(level, outcomeWords(r), tried);
+        if (const QString seeds = seedTrialWords(answer.proof.seeds); !seeds.isEmpty())
+            words += QLatin1Char(' ') + ProofPanel::tr("Random enemies and cannons: under random draws the route %1.").arg(seeds);
+        if (const QString finding = longProofWords(answer, fileName); !finding.isEmpty())
+            words += QLatin1Char(' ') + finding;
+        return words;
+    }
     case SearchResult::Outcome::NoSolution:
-        return QStringLiteral("No solution: every reachable position was tried (%1), and none wins.").arg(tried);
+        return ProofPanel::tr("%1: %2, every random draw 0: no way of playing wins it (%3).")
+            .arg(level, outcomeWords(r), tried);
     case SearchResult::Outcome::GaveUp: break;
     }
-    QString words = QStringLiteral("Gave up after %1: %2.").arg(tried, limitWords(answer, cancelledBecause));
-    if (r.movesTried > 0)
-        words += QStringLiteral(" Every route of %1 or fewer was tried, and none wins.").arg(moves(r.movesTried));
+    QString words = ProofPanel::tr("%1: %2 after %3: %4.").arg(level, outcomeWords(r), tried, limitWords(answer, cancelledBecause));
+    if (r.movesTried > 0) words += QLatin1Char(' ') + ProofPanel::tr("No win takes %1 or fewer.").arg(moves(r.movesTried));
     return words;
 }
+
+constexpr int kPaces[] = {1, 2, 3, 4, 6};
+constexpr int kHumanPace = 3;
+
+enum Column { kLevel, kAnswer, kPositions, kSeconds, kSeeds, kSaved, kColumns };
 
 }  // namespace
 
 ProofPanel::ProofPanel(QAction* prove, QAction* cancel, QAction* save, QWidget* parent)
-    : QWidget(parent), answer_(new QLabel), progress_(new QLabel), steps_(new QListWidget)
+    : QWidget(parent),
+      answer_(new QLabel),
+      progress_(new QLabel),
+      steps_(new QListWidget),
+      pace_(new QComboBox),
+      proveAll_(new QToolButton),
+      table_(new QTableWidget(0, kColumns))
 {
     answer_->setObjectName(QStringLiteral("proofAnswer"));
     answer_->setWordWrap(true);
@@ -85,6 +149,29 @@ ProofPanel::ProofPanel(QAction* prove, QAction* cancel, QAction* save, QWidget* 
     // A few rows of moves, scrolled: the board keeps its room.
     steps_->setMaximumHeight(steps_->fontMetrics().lineSpacing() * 5);
 
+    pace_->setObjectName(QStringLiteral("proofPace"));
+    for (const int ticks : kPaces)
+        pace_->addItem(ticks == kHumanPace ? tr("%1, a person's pace").arg(pace(ticks))
+                       : ticks == 1        ? tr("%1 (frame-exact)").arg(pace(ticks))
+                                           : pace(ticks),
+                       ticks);
+    setTicksPerMove(kHumanPace);
+    pace_->setToolTip(tr("The world ticks and hold ticks after each key of a proof: 3 is about four keys a second"));
+
+    proveAll_->setObjectName(QStringLiteral("proveAll"));
+    proveAll_->setText(tr("Prove All"));
+    proveAll_->setToolTip(tr("Prove every level of the set in turn, and list the answers"));
+    connect(proveAll_, &QToolButton::clicked, this, &ProofPanel::proveAllAsked);
+
+    table_->setObjectName(QStringLiteral("proofTable"));
+    table_->setHorizontalHeaderLabels(
+        {tr("Level"), tr("Answer"), tr("Positions"), tr("Seconds"), tr("Random seeds"), tr("Saved proof")});
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->hide();
+
     auto* buttons = new QHBoxLayout;
     for (QAction* action : {prove, cancel, save}) {
         auto* button = new QToolButton;
@@ -92,41 +179,53 @@ ProofPanel::ProofPanel(QAction* prove, QAction* cancel, QAction* save, QWidget* 
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         buttons->addWidget(button);
     }
+    buttons->addWidget(proveAll_);
+    buttons->addWidget(pace_);
     buttons->addWidget(progress_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addLayout(buttons);
     layout->addWidget(answer_);
     layout->addWidget(steps_);
+    layout->addWidget(table_, 1);
     layout->addStretch(1);
-    answer_->setText(QStringLiteral("Prove (F6) searches for a shortest win of the level shown."));
+    answer_->setText(tr("Prove (F6) searches for a shortest win of the level shown, at the pace chosen beside it."));
     steps_->hide();
 
     connect(steps_, &QListWidget::currentRowChanged, this, [this](int row) {
         const int last = steps_->count() - 1;
         if (row < 0) progress_->clear();
-        else if (row == 0) progress_->setText(QStringLiteral("The board at the start"));
-        else if (row < last) progress_->setText(QStringLiteral("The board after move %1 of %2").arg(row).arg(last));
-        else progress_->setText(QStringLiteral("Move %1 wins: the board before it").arg(row));
+        else if (row == 0) progress_->setText(tr("The board at the start"));
+        else if (row < last) progress_->setText(tr("The board after move %1 of %2").arg(row).arg(last));
+        else progress_->setText(tr("Move %1 wins: the board before it").arg(row));
         emit stepChosen(row);
     });
+}
+
+int ProofPanel::ticksPerMove() const
+{
+    return pace_->currentData().toInt();
+}
+
+void ProofPanel::setTicksPerMove(int ticks)
+{
+    const int index = pace_->findData(ticks);
+    if (index >= 0) pace_->setCurrentIndex(index);
 }
 
 void ProofPanel::showStarted(int level, const QString& name)
 {
     steps_->clear();
     steps_->hide();
+    table_->hide();
     words_.clear();
-    answer_->setText(QStringLiteral("Proving level %1, \"%2\"...").arg(level + 1).arg(name));
-    progress_->setText(QStringLiteral("Starting"));
+    answer_->setText(tr("Proving level %1, \u201C%2\u201D %3...").arg(level + 1).arg(name, pace(ticksPerMove())));
+    progress_->setText(tr("Starting"));
 }
 
 void ProofPanel::showProgress(const SearchProgress& p)
 {
-    progress_->setText(QStringLiteral("%1 positions · depth %2 · %3")
-                           .arg(number(p.states))
-                           .arg(p.depth)
-                           .arg(seconds(p.seconds)));
+    progress_->setText(tr("%1 · no win in under %2 · %3").arg(positions(p.states), moves(p.bound), seconds(p.seconds)));
 }
 
 void ProofPanel::showAnswer(const ProofAnswer& answer, const QString& fileName, const QString& cancelledBecause)
@@ -136,16 +235,16 @@ void ProofPanel::showAnswer(const ProofAnswer& answer, const QString& fileName, 
     progress_->clear();
     steps_->clear();
     steps_->hide();
-    const auto& route = answer.result.route;
-    if (!answer.refused.isEmpty() || !answer.replayFault.isEmpty() ||
-        answer.result.outcome != SearchResult::Outcome::Solved)
+    const auto& route = answer.result().route;
+    if (!answer.refused.isEmpty() || !answer.proof.replayFault.empty() ||
+        answer.result().outcome != SearchResult::Outcome::Solved)
         return;
-    answer_->setText(words_ + QStringLiteral(" Choose a move below to see the board after it."));
+    answer_->setText(words_ + QLatin1Char(' ') + tr("Choose a move below to see the board after it."));
     steps_->show();
-    steps_->addItem(QStringLiteral("start"));
+    steps_->addItem(tr("start"));
     for (std::size_t k = 0; k < route.size(); ++k) {
         const QString move = QString::fromUtf8(moveName(route[k]).data(), static_cast<int>(moveName(route[k]).size()));
-        steps_->addItem(k + 1 == route.size() ? QStringLiteral("%1 %2: wins").arg(k + 1).arg(move)
+        steps_->addItem(k + 1 == route.size() ? tr("%1 %2: wins").arg(k + 1).arg(move)
                                               : QStringLiteral("%1 %2").arg(k + 1).arg(move));
     }
 }
@@ -165,7 +264,68 @@ void ProofPanel::markStale()
     steps_->hide();
     if (!words_.isEmpty())
         answer_->setText(words_ + (words_.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) +
-                         QStringLiteral(" The set has changed since: prove the level again (F6)."));
+                         QLatin1Char(' ') + tr("The set has changed since: prove the level again (F6)."));
+}
+
+void ProofPanel::showAllStarted(int levels)
+{
+    steps_->clear();
+    steps_->hide();
+    words_.clear();
+    proved_ = 0;
+    table_->clearContents();
+    table_->setRowCount(levels);
+    table_->show();
+    answer_->setText(tr("Proving all %1 levels %2...").arg(levels).arg(pace(ticksPerMove())));
+    progress_->setText(tr("Starting"));
+}
+
+void ProofPanel::showLevelProved(const ProofAnswer& answer, const QString& fileName)
+{
+    const int row = answer.number - 1;
+    if (row < 0 || row >= table_->rowCount()) return;
+    ++proved_;
+    const SearchResult& r = answer.result();
+    const bool searched = answer.refused.isEmpty() && answer.proof.replayFault.empty();
+    QString saved;
+    if (answer.proof.saved) {
+        const int excess = savedProofExcess(answer.proof);
+        saved = excess >= kLongProofPercent ? tr("%1: %2 % longer (a finding)").arg(moves(answer.proof.saved->moves)).arg(excess)
+                                            : moves(answer.proof.saved->moves);
+    }
+    const QString cells[kColumns] = {
+        tr("%1. %2").arg(answer.number).arg(answer.name),
+        searched ? outcomeWords(r) : answerWords(answer, fileName, {}),
+        searched ? number(r.states) : QString(),
+        searched ? seconds(r.seconds) : QString(),
+        searched ? seedTrialWords(answer.proof.seeds) : QString(),
+        saved,
+    };
+    for (int column = 0; column < kColumns; ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        item->setToolTip(column == kAnswer ? answerWords(answer, fileName, {}) : cells[column]);
+        table_->setItem(row, column, item);
+    }
+    table_->resizeColumnsToContents();
+    progress_->setText(tr("%1 of %2 levels proved").arg(proved_).arg(table_->rowCount()));
+}
+
+void ProofPanel::showAllFinished(bool cancelled)
+{
+    int solved = 0;
+    for (int row = 0; row < table_->rowCount(); ++row)
+        if (const auto* item = table_->item(row, kAnswer); item && item->text().startsWith(tr("solved in"))) ++solved;
+    answer_->setText(cancelled ? tr("Prove All was cancelled after %1 of %2 levels; %3 solved.")
+                                     .arg(proved_)
+                                     .arg(table_->rowCount())
+                                     .arg(solved)
+                               : tr("Every level proved: %1 of %2 solved shortest.").arg(solved).arg(table_->rowCount()));
+    progress_->clear();
+}
+
+void ProofPanel::setProveAllEnabled(bool enabled)
+{
+    proveAll_->setEnabled(enabled);
 }
 
 QString ProofPanel::answerText() const

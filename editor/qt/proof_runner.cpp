@@ -2,22 +2,29 @@
 
 #include <algorithm>
 
+#include "editor/level_set_document.h"
 #include "editor/qt/scratch_copies.h"
 
 namespace {
 
-// The search and what the designer steps through; runs on the search's thread.
-ProofAnswer search(const std::string& copy, int number, SearchOptions options)
+// One level's search and what the designer steps through; runs on the
+// search's thread. The proof is replayed beside the copy, named after it
+// and longer than its name, so never the copy itself.
+ProofAnswer prove(const std::string& copy, int number, const QString& name, const SearchOptions& options, int seeds,
+                  const QString& saved)
 {
     ProofAnswer answer;
+    answer.number = number;
+    answer.name = name;
     answer.copyPath = QString::fromStdString(copy);
     answer.maxStates = options.maxStates;
     answer.maxMemoryBytes = options.maxMemoryBytes;
+    answer.savedPath = saved;
     try {
-        answer.level = chooseLevel(copy, std::to_string(number));
-        answer.result = solveLevel(answer.level, options);
-        if (answer.result.outcome == SearchResult::Outcome::Solved)
-            answer.steps = routeSteps(answer.level, answer.result.route, options.ticksPerMove);
+        const LevelChoice level = chooseLevel(copy, std::to_string(number));
+        answer.proof = proveLevel(level, options, seeds, copy + ".proof.script", saved.toStdString());
+        if (answer.result().outcome == SearchResult::Outcome::Solved)
+            answer.steps = routeSteps(level, answer.result().route, options.ticksPerMove);
     } catch (const std::exception& e) {
         // A refusal of the level, or a route that did not play out as
         // found: either is said, in the set's own name.
@@ -51,11 +58,25 @@ void ProofRunner::cancel()
     cancel_ = true;
 }
 
-QString ProofRunner::start(const LevelSetDocument& document, const QString& fileName, int level)
+QString ProofRunner::start(const LevelSetDocument& document, const QString& fileName, int level,
+                           const SavedProofs& saved)
+{
+    return launch(document, fileName, {level}, saved, false);
+}
+
+QString ProofRunner::startAll(const LevelSetDocument& document, const QString& fileName, const SavedProofs& saved)
+{
+    std::vector<int> levels(static_cast<std::size_t>(document.levelCount()));
+    for (std::size_t k = 0; k < levels.size(); ++k) levels[k] = static_cast<int>(k);
+    return launch(document, fileName, levels, saved, true);
+}
+
+QString ProofRunner::launch(const LevelSetDocument& document, const QString& fileName, std::vector<int> levels,
+                            const SavedProofs& saved, bool all)
 {
     QString why;
     const QString copy = copies_.write(document, fileName, why);
-    if (copy.isEmpty()) return QStringLiteral("The copy to prove could not be written: %1").arg(why);
+    if (copy.isEmpty()) return tr("The copy to prove could not be written: %1").arg(why);
 
     // A search still running gives way to this one; what it still reports
     // is dropped.
@@ -72,13 +93,36 @@ QString ProofRunner::start(const LevelSetDocument& document, const QString& file
             if (run == run_) emit progressed(p);
         }, Qt::QueuedConnection);
     };
-    thread_ = std::thread([this, run, copy = copy.toStdString(), number = level + 1, searchOptions] {
-        ProofAnswer answer = search(copy, number, searchOptions);
-        QMetaObject::invokeMethod(this, [this, run, answer = std::move(answer)] {
+    struct Job {
+        int number;
+        QString name;
+        QString saved;
+    };
+    std::vector<Job> jobs;
+    for (const int level : levels)
+        jobs.push_back({level + 1, QString::fromStdString(document.level(level).name), saved ? saved(level + 1) : QString()});
+    thread_ = std::thread([this, run, copy = copy.toStdString(), jobs, searchOptions, all, seeds = seeds] {
+        for (const Job& job : jobs) {
+            // A single level always answers, a cancelled one as given up.
+            if (all && cancel_) break;
+            ProofAnswer answer = prove(copy, job.number, job.name, searchOptions, seeds, job.saved);
+            QMetaObject::invokeMethod(this, [this, run, all, answer = std::move(answer)] {
+                if (run != run_) return;
+                if (all) {
+                    emit levelProved(answer);
+                    return;
+                }
+                running_ = false;
+                if (thread_.joinable()) thread_.join();
+                emit finished(answer);
+            }, Qt::QueuedConnection);
+        }
+        if (!all) return;
+        QMetaObject::invokeMethod(this, [this, run] {
             if (run != run_) return;
             running_ = false;
             if (thread_.joinable()) thread_.join();
-            emit finished(answer);
+            emit allProved(cancel_);
         }, Qt::QueuedConnection);
     });
     return {};

@@ -27,6 +27,14 @@ ProveControl::ProveControl(LevelSetDocument& document, BoardCanvas& canvas, File
         if (panel_) panel_->showProgress(p);
     });
     connect(&runner_, &ProofRunner::finished, this, &ProveControl::answered);
+    connect(&runner_, &ProofRunner::levelProved, this, [this](const ProofAnswer& answer) {
+        panel_->showLevelProved(answer, files_.fileName());
+        noteFinding(answer);
+    });
+    connect(&runner_, &ProofRunner::allProved, this, [this](bool cancelled) {
+        panel_->showAllFinished(cancelled);
+        emit stateChanged();
+    });
     document_.listen([this](const StoreChange&) { setEdited(); });
 }
 
@@ -34,11 +42,58 @@ void ProveControl::setPanel(ProofPanel* panel)
 {
     panel_ = panel;
     connect(panel_, &ProofPanel::stepChosen, this, &ProveControl::chooseStep);
+    connect(panel_, &ProofPanel::proveAllAsked, this, &ProveControl::proveAll);
+}
+
+QString ProveControl::suggestedProofPath(int number) const
+{
+    const QFileInfo set(files_.path());
+    return set.dir().filePath(
+        QStringLiteral("%1-level-%2.script").arg(set.completeBaseName()).arg(number, 2, 10, QLatin1Char('0')));
+}
+
+QString ProveControl::savedProofPath(int number) const
+{
+    if (files_.path().isEmpty()) return {};
+    const QString path = suggestedProofPath(number);
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+std::vector<Finding> ProveControl::findings() const
+{
+    std::vector<Finding> all;
+    for (const auto& [number, finding] : findings_) all.push_back(finding);
+    return all;
+}
+
+void ProveControl::noteFinding(const ProofAnswer& answer)
+{
+    const int excess = savedProofExcess(answer.proof);
+    const bool had = findings_.erase(answer.number) > 0;
+    if (excess >= kLongProofPercent) {
+        Finding f;
+        f.severity = Severity::Warning;
+        f.level = answer.number;
+        f.levelName = answer.name.toStdString();
+        const int shortest = static_cast<int>(answer.result().route.size());
+        f.text = tr("its saved proof %1 takes %2 moves %3, %4 % more than a shortest win (%5 moves): the level can be "
+                    "won without the way it was made for")
+                     .arg(QFileInfo(answer.savedPath).fileName())
+                     .arg(answer.proof.saved->moves)
+                     .arg(QString::fromStdString(paceWords(answer.result().ticksPerMove)))
+                     .arg(excess)
+                     .arg(shortest)
+                     .toStdString();
+        findings_[answer.number] = f;
+    } else if (!had) {
+        return;
+    }
+    emit findingsChanged();
 }
 
 bool ProveControl::hasRoute() const
 {
-    return answer_ && !stale_ && !answer_->steps.empty() && answer_->replayFault.isEmpty();
+    return answer_ && !stale_ && !answer_->steps.empty() && answer_->proof.replayFault.empty();
 }
 
 void ProveControl::prove(int level)
@@ -49,10 +104,30 @@ void ProveControl::prove(int level)
     canvas_.setRoute({});
     canvas_.showPosition(std::nullopt);
     level_ = level;
-    if (const QString why = runner_.start(document_, files_.fileName(), level); !why.isEmpty()) {
+    runner_.options.ticksPerMove = panel_->ticksPerMove();
+    const auto saved = [this](int number) { return savedProofPath(number); };
+    if (const QString why = runner_.start(document_, files_.fileName(), level, saved); !why.isEmpty()) {
         panel_->showProblem(why);
     } else {
         panel_->showStarted(level, QString::fromStdString(document_.level(level).name));
+    }
+    emit stateChanged();
+}
+
+void ProveControl::proveAll()
+{
+    answer_.reset();
+    stale_ = false;
+    cancelledBecause_.clear();
+    canvas_.setRoute({});
+    canvas_.showPosition(std::nullopt);
+    level_ = -1;
+    runner_.options.ticksPerMove = panel_->ticksPerMove();
+    const auto saved = [this](int number) { return savedProofPath(number); };
+    if (const QString why = runner_.startAll(document_, files_.fileName(), saved); !why.isEmpty()) {
+        panel_->showProblem(why);
+    } else {
+        panel_->showAllStarted(document_.levelCount());
     }
     emit stateChanged();
 }
@@ -67,19 +142,9 @@ void ProveControl::cancel()
 void ProveControl::answered(ProofAnswer answer)
 {
     // A route is offered only once brimvale-script's runner has replayed
-    // its proof: here on the copy that was searched.
-    if (answer.refused.isEmpty() && answer.result.outcome == SearchResult::Outcome::Solved) {
-        // Named after the copy, longer than its name, so never the copy itself.
-        const QFileInfo copy(answer.copyPath);
-        const QString script = copy.dir().filePath(copy.fileName() + QStringLiteral(".proof.script"));
-        try {
-            writeProof(answer.level, answer.result, runner_.options.ticksPerMove, script.toStdString());
-            answer.replayFault = QString::fromStdString(replayProof(script.toStdString()));
-        } catch (const std::exception& e) {
-            answer.replayFault = QString::fromStdString(e.what());
-        }
-    }
+    // its proof, as the runner did on the copy that was searched.
     panel_->showAnswer(answer, files_.fileName(), cancelledBecause_);
+    noteFinding(answer);
     answer_ = std::move(answer);
     // Edited while it ran: what it found is for a set that is no more.
     stale_ = cancelledBecause_.startsWith(QStringLiteral("the set"));
@@ -139,9 +204,7 @@ bool ProveControl::saveProof()
         if (asked != QMessageBox::Save || !files_.save()) return false;
     }
     const QFileInfo set(files_.path());
-    const QString suggested =
-        set.dir().filePath(QStringLiteral("%1-level-%2.script").arg(set.completeBaseName()).arg(level_ + 1, 2, 10, QLatin1Char('0')));
-    const QString path = askProofPath(suggested);
+    const QString path = askProofPath(suggestedProofPath(level_ + 1));
     if (path.isEmpty()) return false;
     if (QFileInfo(path).absoluteFilePath() == set.absoluteFilePath()) {
         QMessageBox::warning(window_, QStringLiteral("Save Proof"),
@@ -150,11 +213,11 @@ bool ProveControl::saveProof()
         return false;
     }
 
-    LevelChoice onDisk = answer_->level;
+    LevelChoice onDisk = answer_->proof.level;
     onDisk.setPath = set.absoluteFilePath().toStdString();
     QString why;
     try {
-        writeProof(onDisk, answer_->result, runner_.options.ticksPerMove, path.toStdString());
+        writeProof(onDisk, answer_->result(), path.toStdString());
         why = QString::fromStdString(replayProof(path.toStdString()));
     } catch (const std::exception& e) {
         why = QString::fromStdString(e.what());

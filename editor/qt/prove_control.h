@@ -1,14 +1,18 @@
-// Prove in the window: starts the search on the level shown, cancels it when
-// the set is edited while it runs, marks an answer stale when the set is
-// edited after it, shows a route's steps on the board, and saves a route as
-// a proof script that names the set's own file.
+// Prove in the window: starts the search on the level shown (or on every
+// level, Prove All) at the pace the panel shows, cancels it when the set is
+// edited while it runs, marks an answer stale when the set is edited after
+// it, shows a route's steps on the board, saves a route as a proof script
+// that names the set's own file, and makes a finding of a saved proof much
+// longer than a shortest win.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include <QObject>
 
+#include "checker/level_set_check.h"
 #include "editor/qt/proof_runner.h"
 
 class BoardCanvas;
@@ -29,6 +33,8 @@ public:
 
     // Proves level `level` (0-based), in place of a proof still running.
     void prove(int level);
+    // Proves every level in turn.
+    void proveAll();
     void cancel();
     bool running() const { return runner_.running(); }
     // A route found, replayed, and still true to the set.
@@ -39,6 +45,13 @@ public:
     // The window shows level `level`: the route over it when it is the
     // level proved, else nothing of the proof.
     void levelShown(int level);
+
+    // The findings of the proofs so far: a saved proof at least
+    // kLongProofPercent longer than a shortest win, one for each such level.
+    std::vector<Finding> findings() const;
+    // Where the proof of level `number` (from 1) is saved: the name Save
+    // Proof offers, beside the set's file; empty when there is none.
+    QString savedProofPath(int number) const;
 
     // Asks where the proof goes; tests replace it. Empty: cancelled.
     std::function<QString(const QString& suggested)> askProofPath;
@@ -52,9 +65,12 @@ signals:
     // The character of the step shown stands at `cell`: the board should
     // scroll to it.
     void stepCellShown(int cell);
+    void findingsChanged();
 
 private:
     void answered(ProofAnswer answer);
+    void noteFinding(const ProofAnswer& answer);
+    QString suggestedProofPath(int number) const;
     void setEdited();
     void chooseStep(int step);
 
@@ -68,4 +84,5 @@ private:
     int level_ = -1;  // the level proved, 0-based
     bool stale_ = false;
     QString cancelledBecause_;
+    std::map<int, Finding> findings_;  // by level number
 };

@@ -696,20 +696,25 @@ void EditorWindowTest::proveAnswersInPlainWords_data()
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QString>("fileName");
     const QString kDrafts = QStringLiteral("drafts.txt");
-    QTest::newRow("solved") << 0 << 0 << QStringList{"Solved in 3 moves (", "positions"} << kDrafts;
+    QTest::newRow("solved") << 0 << 0
+                            << QStringList{"Level 1, \u201CNear\u201D: solved in 3 moves at 3 ticks a move, every random draw 0 (",
+                                           "positions"}
+                            << kDrafts;
     // The proof is replayed beside the copy that was searched, under a name
     // of its own whatever the set is called.
-    QTest::newRow("set named as a proof") << 0 << 0 << QStringList{"Solved in 3 moves ("}
+    QTest::newRow("set named as a proof") << 0 << 0 << QStringList{"solved in 3 moves at 3 ticks a move"}
                                           << QStringLiteral("proof.script");
     QTest::newRow("no solution") << 1 << 0
-                                 << QStringList{"No solution: every reachable position was tried (1 position,"} << kDrafts;
-    QTest::newRow("bound") << 0 << 10
-                           << QStringList{"Gave up after", "the bound of 10 positions was reached",
-                                          "Every route of 1 move or fewer was tried, and none wins."} << kDrafts;
+                                 << QStringList{"Level 2, \u201CWalled\u201D: no solution at 3 ticks a move, every random "
+                                                "draw 0: no way of playing wins it (1 position,"}
+                                 << kDrafts;
+    QTest::newRow("bound") << 0 << 2
+                           << QStringList{"gave up at 3 ticks a move after", "the bound of 2 positions was reached",
+                                          "No win takes 2 moves or fewer."} << kDrafts;
     QTest::newRow("no character") << 2 << 0
-                                  << QStringList{"This level cannot be proved: drafts.txt: level 3 \"Nobody\" has no character"} << kDrafts;
+                                  << QStringList{"Level 3, \u201CNobody\u201D cannot be proved: drafts.txt: level 3 \"Nobody\" has no character"} << kDrafts;
     QTest::newRow("name taken") << 3 << 0
-                                << QStringList{"This level cannot be proved: drafts.txt: level 4 \"Near\" cannot be reached by its name"} << kDrafts;
+                                << QStringList{"Level 4, \u201CNear\u201D cannot be proved: drafts.txt: level 4 \"Near\" cannot be reached by its name"} << kDrafts;
 }
 
 void EditorWindowTest::proveAnswersInPlainWords()
@@ -727,7 +732,7 @@ void EditorWindowTest::proveAnswersInPlainWords()
     const QString said = proveShown(w);
     for (const QString& word : words) QVERIFY2(said.contains(word), qPrintable(said));
     // Only a route found can be stepped through or saved.
-    const bool solved = words.front().startsWith(QStringLiteral("Solved"));
+    const bool solved = words.front().contains(QStringLiteral("solved in"));
     QCOMPARE(w.proofPanel().steps()->count() > 0, solved);
     QCOMPARE(w.action(QStringLiteral("saveProof"))->isEnabled(), solved);
     QVERIFY(!w.action(QStringLiteral("cancelProof"))->isEnabled());
@@ -800,7 +805,7 @@ void EditorWindowTest::proveStepsThroughTheRouteAndSavesAProofThatReplays()
 
     // Proved again with the edit unsaved, the proof asks for the set to be
     // saved first, since it plays the file on disk.
-    QVERIFY(proveShown(w).startsWith(QStringLiteral("Solved in 3 moves")));
+    QVERIFY(proveShown(w).contains(QStringLiteral("solved in 3 moves at 3 ticks a move")));
     QString asked;
     answerBox(&asked, QMessageBox::Save);
     QVERIFY(w.prove().saveProof());
@@ -812,11 +817,12 @@ void EditorWindowTest::proveStepsThroughTheRouteAndSavesAProofThatReplays()
 
 void EditorWindowTest::proveIsCancelledByTheDesignerOrByAnEdit()
 {
-    // Level 8 of the game's own set has more positions than a search gets
-    // through in minutes.
+    // Level 8 of the game's own set has more positions than a breadth-first
+    // search gets through in minutes.
     EditorWindow w;
     showActive(w);
     QVERIFY(w.files().openPath(QStringLiteral(BRIMVALE_LEVELSET)));
+    w.prove().runner().options.method = SearchMethod::BreadthFirst;
     w.showLevel(7);
     const auto progressShown = [&] {
         return QTest::qWaitFor([&] { return w.proofPanel().progressText().contains(QStringLiteral("positions")); },
@@ -830,9 +836,10 @@ void EditorWindowTest::proveIsCancelledByTheDesignerOrByAnEdit()
     run(w, "cancelProof");
     QVERIFY(answered());
     QString said = w.proofPanel().answerText();
-    QVERIFY2(said.startsWith(QStringLiteral("Gave up after")) && said.contains(QStringLiteral("cancelled: by the designer")),
+    QVERIFY2(said.contains(QStringLiteral("gave up at 3 ticks a move after")) &&
+                 said.contains(QStringLiteral("cancelled: by the designer")),
              qPrintable(said));
-    QVERIFY2(said.contains(QStringLiteral(" or fewer was tried, and none wins.")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral(" or fewer.")), qPrintable(said));
 
     QTest::keyClick(&w, Qt::Key_F6);
     QVERIFY(progressShown());
