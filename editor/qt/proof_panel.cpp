@@ -150,13 +150,10 @@ ProofPanel::ProofPanel(QAction* prove, QAction* cancel, QAction* save, QWidget* 
     steps_->setMaximumHeight(steps_->fontMetrics().lineSpacing() * 5);
 
     pace_->setObjectName(QStringLiteral("proofPace"));
-    for (const int ticks : kPaces)
-        pace_->addItem(ticks == kHumanPace ? tr("%1, a person's pace").arg(pace(ticks))
-                       : ticks == 1        ? tr("%1 (frame-exact)").arg(pace(ticks))
-                                           : pace(ticks),
-                       ticks);
+    for (const int ticks : kPaces) pace_->addItem(pace(ticks), ticks);
     setTicksPerMove(kHumanPace);
-    pace_->setToolTip(tr("The world ticks and hold ticks after each key of a proof: 3 is about four keys a second"));
+    pace_->setToolTip(tr("The world ticks and hold ticks after each key of a proof: 3, about four keys a second, is a "
+                         "person's pace; 1 is frame-exact"));
 
     proveAll_->setObjectName(QStringLiteral("proveAll"));
     proveAll_->setText(tr("Prove All"));
@@ -179,12 +176,17 @@ ProofPanel::ProofPanel(QAction* prove, QAction* cancel, QAction* save, QWidget* 
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         buttons->addWidget(button);
     }
-    buttons->addWidget(proveAll_);
-    buttons->addWidget(pace_);
-    buttons->addWidget(progress_, 1);
+    buttons->addStretch(1);
+    // Prove All and the pace under the window's buttons, so that the panel
+    // stays narrow beside the board.
+    auto* more = new QHBoxLayout;
+    more->addWidget(proveAll_);
+    more->addWidget(pace_);
+    more->addWidget(progress_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addLayout(buttons);
+    layout->addLayout(more);
     layout->addWidget(answer_);
     layout->addWidget(steps_);
     layout->addWidget(table_, 1);
