@@ -236,7 +236,7 @@ private:
                           inCells(noFloor),
                       Layer::Floor, noFloor);
         for (int layer = 0; layer < 2; ++layer)
-            for (int v = 1; v <= 99; ++v) {
+            for (int v = 1; v < kCodeValues; ++v) {
                 const Spot& spot = seen_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(v)];
                 if (spot.count == 0) continue;
                 const TileInfo& tile = *findTile(Code::of(v));
@@ -252,7 +252,7 @@ private:
     CheckContext& cx_;
     int level_;
     std::size_t base_;
-    std::array<std::array<Spot, 100>, 2> seen_{};  // by layer and numeric value of every proper code
+    std::array<std::array<Spot, kCodeValues>, 2> seen_{};  // by layer and numeric value of every proper code
 };
 
 }  // namespace

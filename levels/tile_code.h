@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+// The numeric values a code can spell, "00".."99": the whole code space of
+// the level-set format. "00" is no tile; every other value is one.
+constexpr int kCodeValues = 100;
+
 class Code {
 public:
     // The empty text: what cells 225..255 hold. Equal to no two-digit code.

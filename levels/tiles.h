@@ -1,10 +1,11 @@
 // The tiles by name, and the families of tiles that the rules test together.
 // A rule reads `lv0[t] == tile::AntiCharacterFloor`, never a bare "46"; the
 // tables of the rules (arrows, pipes, trucks, shots) keep their columns of
-// codes where that reads best. The catalogue of every tile's name and layer
-// is in tile_catalogue.h.
+// codes where that reads best. Which tile is in which family is a column of
+// the catalogue (tile_catalogue.h), where every fact about a tile is.
 #pragma once
 
+#include "levels/tile_catalogue.h"
 #include "levels/tile_code.h"
 
 namespace tile {
@@ -30,6 +31,8 @@ inline constexpr Code Gun{"85"};
 inline constexpr Code Bomb{"86"};
 inline constexpr Code Shield{"87"};
 inline constexpr Code Explosion{"98"};
+inline constexpr Code BlueKey{"92"};
+inline constexpr Code BlueKeydoor{"95"};
 
 // Floors.
 inline constexpr Code Grass{"21"};
@@ -57,32 +60,28 @@ constexpr Code rockRolling(int q) { return Code::of(92 - q); }
 // ---- families ----
 
 // The character once it has stepped: what dies when it is removed.
-constexpr bool isCharacter(Code c) { return c == tile::Character || c == tile::ShieldedCharacter; }
+constexpr bool isCharacter(Code c) { return inFamily(c, family::Character); }
 // The character in any of its forms, its start square included.
-constexpr bool isCharacterOrStart(Code c) { return c == tile::Start || isCharacter(c); }
+constexpr bool isCharacterOrStart(Code c) { return inFamily(c, family::Start | family::Character); }
 // The code the character has once it has stepped: the start square is gone.
 constexpr Code movingCode(Code c) { return c == tile::Start ? tile::Character : c; }
 
-// Cannonballs "05".."08", the enemies "09" and "10", trucks, random bombs and
-// ultra enemies: what a shot or a ball destroys, and what hurts the character.
-constexpr bool isEnemyOrCannonball(Code c)
-{
-    const int v = c.value();
-    return (v >= 5 && v <= 10) || (v >= 71 && v <= 80);
-}
-// Trucks "71".."78": right trucks "71".."74", left trucks "75".."78".
-constexpr bool isTruck(Code c) { return c.value() >= 71 && c.value() <= 78; }
-// Pipes "48".."56" stand on the object layer.
-constexpr bool isPipe(Code c) { return c.value() >= 48 && c.value() <= 56; }
-// Holes "81".."84" swallow their neighbours.
-constexpr bool isHole(Code c) { return c.value() >= 81 && c.value() <= 84; }
+// What a shot or a ball destroys, and what hurts the character.
+constexpr bool isEnemyOrCannonball(Code c) { return inFamily(c, family::EnemyOrCannonball); }
+constexpr bool isTruck(Code c) { return inFamily(c, family::Truck); }
+// Pipes stand on the object layer.
+constexpr bool isPipe(Code c) { return inFamily(c, family::Pipe); }
+constexpr bool isHole(Code c) { return inFamily(c, family::Hole); }
 
 // Switches "22".."24" (red, blue, purple) clear the lasers "32".."34" of their
 // colour; hold switches "25".."29" hold the hold lasers "35".."39" off.
-constexpr bool isSwitch(Code c) { return c == Code("22") || c == Code("23") || c == Code("24"); }
+constexpr bool isSwitch(Code c) { return inFamily(c, family::Switch); }
 constexpr Code laserOf(Code aSwitch) { return Code::of(aSwitch.value() + 10); }
 
 // Keys "92".."94" and keydoors "95".."97", blue, red, purple: the index of
 // the colour in the keys held, or -1.
-constexpr int keyColour(Code c) { return c.value() >= 92 && c.value() <= 94 ? c.value() - 92 : -1; }
-constexpr int keydoorColour(Code c) { return c.value() >= 95 && c.value() <= 97 ? c.value() - 95 : -1; }
+constexpr int keyColour(Code c) { return inFamily(c, family::Key) ? c.value() - tile::BlueKey.value() : -1; }
+constexpr int keydoorColour(Code c)
+{
+    return inFamily(c, family::Keydoor) ? c.value() - tile::BlueKeydoor.value() : -1;
+}

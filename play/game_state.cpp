@@ -3,7 +3,7 @@
 namespace {
 
 // Cell `cell` of a layer becomes c, and the counts of that layer follow.
-void put(std::array<Code, kCells>& layer, std::array<std::uint8_t, 100>& count, int cell, Code c)
+void put(std::array<Code, kCells>& layer, std::array<std::uint8_t, kCodeValues>& count, int cell, Code c)
 {
     if (cell < kGridCells) {
         --count[layer[cell].value()];

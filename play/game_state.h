@@ -149,6 +149,6 @@ private:
     void recount();
 
     Board board_;
-    std::array<std::uint8_t, 100> objectCount_{};
-    std::array<std::uint8_t, 100> floorCount_{};
+    std::array<std::uint8_t, kCodeValues> objectCount_{};
+    std::array<std::uint8_t, kCodeValues> floorCount_{};
 };

@@ -218,7 +218,7 @@ void ScriptRunner::expectPic(const std::string& args)
     const auto w = words(args);
     if (w.size() != 3) throw ScriptError("expect pic needs R C N");
     const int cell = wholeNumber(w[0], 0, 14, "row") * kSide + wholeNumber(w[1], 0, 14, "column");
-    const int want = wholeNumber(w[2], 0, 99, "picture");
+    const int want = wholeNumber(w[2], 0, kCodeValues - 1, "picture");
     if (view_.pictures[cell] != want)
         fail("expected picture " + w[2] + " in cell " + w[0] + " " + w[1] + ", found " +
              std::to_string(view_.pictures[cell]));

@@ -35,7 +35,7 @@ int unzigzag(std::uint32_t v) { return static_cast<int>(v >> 1) ^ -static_cast<i
 
 PositionCodec::PositionCodec(const Board& start) : start_(start)
 {
-    for (int value = 0; value < 100; ++value) codes_.push_back(Code::of(value));
+    for (int value = 0; value < kCodeValues; ++value) codes_.push_back(Code::of(value));
     for (const auto* layer : {&start.lv0, &start.lv1})
         for (int cell = 0; cell < kGridCells; ++cell) {
             const Code c = (*layer)[cell];
@@ -47,7 +47,7 @@ PositionCodec::PositionCodec(const Board& start) : start_(start)
 int PositionCodec::indexOf(Code c) const
 {
     if (c.isTwoDigit()) return c.value();
-    for (std::size_t k = 100; k < codes_.size(); ++k)
+    for (std::size_t k = kCodeValues; k < codes_.size(); ++k)
         if (codes_[k] == c) return static_cast<int>(k);
     return -1;
 }

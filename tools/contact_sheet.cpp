@@ -3,8 +3,8 @@
 //
 //   brimvale-contact-sheet OUTPUT.png     (--help, --version)
 //
-// The tiles are read from the compiled-in resources (:/pictures/tiles/NN.xpm),
-// exactly as the game reads them.  Each one is checked (it must load, be 16x16,
+// The tiles are read from the compiled-in resources, each by the name the
+// tile catalogue gives its picture, exactly as the game reads them.  Each one is checked (it must load, be 16x16,
 // fully opaque and use only the 16 standard colours), scaled x4 with
 // nearest-neighbour sampling and labelled with its two-digit code.  The labels
 // use a built-in pixel font so the tool gives the same picture on a machine
@@ -24,9 +24,11 @@
 #include <array>
 #include <cstdio>
 
+#include "levels/tile_catalogue.h"
+
 namespace {
 
-constexpr int kTileCount = 99;
+constexpr int kTileCount = static_cast<int>(kTileCatalogue.size());
 constexpr int kTileSize = 16;
 constexpr int kScale = 4;
 constexpr int kColumns = 10;
@@ -125,9 +127,10 @@ int main(int argc, char *argv[])
 
     QPainter painter(&sheet);
     int failures = 0;
-    for (int code = 1; code <= kTileCount; ++code) {
-        const QString path = QStringLiteral(":/pictures/tiles/%1.xpm")
-                                 .arg(code, 2, 10, QLatin1Char('0'));
+    for (const TileInfo& entry : tileCatalogue()) {
+        const int code = entry.code.value();
+        const QString path = QStringLiteral(":/pictures/") +
+                             QString::fromUtf8(entry.picture.data(), static_cast<qsizetype>(entry.picture.size()));
         const QImage tile(path);
         const QString problem = checkTile(tile);
         if (!problem.isEmpty()) {

@@ -62,7 +62,7 @@ public:
     }
 
 private:
-    std::array<bool, 100> acts_{};
+    std::array<bool, kCodeValues> acts_{};
     std::array<int, 8> values_{};
     int count_ = 0;
 };

@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 
 #include "levels/tile_catalogue.h"
-#include "screens/help_pages.h"
 #include "levels/tiles.h"
 
 QString tileName(Code code)
@@ -25,12 +24,8 @@ QString tileName(Code code)
 
 QString tileCaption(Code code)
 {
-    if (!findTile(code)) return {};
-    for (int page = 1; page <= kHelpPages; ++page)
-        for (int row = 0; row < kHelpRows; ++row)
-            if (const HelpRow& help = helpRow(page, row); help.caption && help.picture == code.value())
-                return QString::fromUtf8(help.caption);
-    return {};
+    const TileInfo* tile = findTile(code);
+    return tile && tile->caption ? QString::fromUtf8(tile->caption) : QString();
 }
 
 QString tileLabel(Code code)

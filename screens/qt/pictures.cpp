@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "levels/tile_catalogue.h"
+
 // The pictures live in a static library: nothing would pull their resource
 // data into the program unless it is registered by name.
 static void registerPictures()
@@ -19,11 +21,14 @@ QPixmap loadPicture(const QString& name)
 QPixmap tilePicture(int pic)
 {
     // The board asks for the same pictures again and again: decode each once.
-    static std::array<QPixmap, 100> cache;
-    if (pic < 1 || pic > 99) pic = 0;
+    static std::array<QPixmap, kCodeValues> cache;
+    if (pic < 1 || pic >= kCodeValues) pic = 0;
     QPixmap& slot = cache[pic];
     if (slot.isNull()) {
-        if (pic > 0) slot = loadPicture(QStringLiteral("tiles/%1.xpm").arg(pic, 2, 10, QLatin1Char('0')));
+        if (pic > 0) {
+            const std::string_view name = findTile(Code::of(pic))->picture;
+            slot = loadPicture(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        }
         if (slot.isNull()) {
             slot = QPixmap(kTileSize, kTileSize);
             slot.fill(Qt::black);

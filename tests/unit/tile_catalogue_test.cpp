@@ -1,12 +1,17 @@
-// The tile list that travels with the game, Tiles.txt, says what the
-// catalogue in the code says: the same headings, codes and names.
+// The tile list that travels with the game, Tiles.txt, and the pictures
+// the game is built with say what the catalogue in the code says: the same
+// headings, codes and names, and a picture file for every tile.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "levels/tile_catalogue.h"
+#include "levels/tiles.h"
 
 namespace {
 
@@ -32,12 +37,26 @@ TEST(TileCatalogue, TileListMatchesTheCatalogue)
     EXPECT_EQ(lines(BRIMVALE_SOURCE_DIR "/assets/Tiles.txt"), expected);
 }
 
+// Each tile's picture is a resource of the game, and the resource a file.
+TEST(TileCatalogue, EveryTileHasItsPictureFile)
+{
+    const std::string pictures = BRIMVALE_SOURCE_DIR "/assets/pictures/";
+    std::map<std::string, std::string> files;  // resource name -> file
+    const std::regex entry(R"re(<file alias="([^"]+)">([^<]+)</file>)re");
+    for (const std::string& line : lines(pictures + "pictures.qrc"))
+        if (std::smatch m; std::regex_search(line, m, entry)) files[m[1]] = m[2];
+    for (const TileInfo& tile : tileCatalogue()) {
+        const auto file = files.find(std::string(tile.picture));
+        ASSERT_NE(file, files.end()) << tile.code << " " << tile.picture << " is not in pictures.qrc";
+        EXPECT_TRUE(std::filesystem::is_regular_file(pictures + file->second)) << tile.code << " " << file->second;
+    }
+}
+
 TEST(TileCatalogue, LayersFollowTheSeriesButPipesStandOnObjects)
 {
     for (const TileInfo& tile : tileCatalogue()) {
         const bool headingSaysFloor = seriesHeading(seriesOf(tile.code)).ends_with("Lv0");
-        const bool pipe = tile.code.value() >= 48 && tile.code.value() <= 56;
-        const Layer expected = headingSaysFloor && !pipe ? Layer::Floor : Layer::Object;
+        const Layer expected = headingSaysFloor && !isPipe(tile.code) ? Layer::Floor : Layer::Object;
         EXPECT_EQ(tile.layer, expected) << tile.code.text();
     }
     EXPECT_EQ(findTile("00"), nullptr);
