@@ -3,6 +3,30 @@
 // recorder. Every operation runs on the game's one thread; the ones that wait
 // for the player (message box, input box, file dialog) may let timer ticks and
 // other events run before they return, exactly as a modal box does.
+//
+// A front end is a View and the loop that delivers the player's and the
+// timers' events to the game (Game, game/game_events.h). While a box is open
+// it must:
+// - keep the timers running: a running timer's ticks go on reaching the game
+//   as events of their own while the box waits;
+// - take only ticks: the player's keys, menu commands, help buttons and
+//   window closes go to the box, never to the game, until the box is closed;
+// - allow a box inside a box: a tick inside a box may open a box of its own
+//   (a death message over the level message), which returns first, and the
+//   outer box stays open until the player closes it;
+// - close every box when the game ends (endGame, perhaps from a tick inside
+//   the box), so that the waiting operation returns at once;
+// - leave the rest to the game: when a tick inside the box replaced the
+//   level or ended the game, the game abandons the event that opened the box
+//   once the box returns (play/game_state.h tells how); the view only returns
+//   the box's answer.
+// The three front ends show how: the Qt windows (screens/qt/qt_view.cpp: a
+// box's own event loop runs the timers' queued ticks while Qt keeps the
+// player's input from the game's windows; endGame leaves every event loop),
+// the browser's (web/view/web_view.cpp: waitForAnswer takes only ticks off
+// the page's queue until its box is answered) and brimvale-script's recorder
+// (replay/recorder_view.cpp: a script's during-box commands run while the box
+// is open).
 #pragma once
 
 #include <string>
