@@ -8,7 +8,7 @@ seconds=${1:-1800}
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIMVALE_FUZZ=ON \
   -DBRIMVALE_GUI=OFF -DBRIMVALE_BENCH=OFF >/dev/null
 cmake --build build-fuzz
-for target in level_reader game; do
+for target in level_reader game records_reader; do
   work=build-fuzz/long-corpus/$target
   mkdir -p "$work"
   cp -n tests/fuzz/corpus/$target/* "$work"/ 2>/dev/null || true
