@@ -109,6 +109,11 @@ void Game::closeMain()
     });
 }
 
+void Game::holdKeys(const std::array<int, 3>& keys)
+{
+    run([&keys](GameState& g) { g.keys = keys; });
+}
+
 void Game::closeCredits()
 {
     run([](GameState& g) {

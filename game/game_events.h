@@ -26,6 +26,7 @@ public:
     void creditsEnd() override;
     void closeMain() override;
     void closeCredits() override;
+    void holdKeys(const std::array<int, 3>& keys) override;
 
 private:
     template <class Event>

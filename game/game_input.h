@@ -3,6 +3,8 @@
 // each one down. The windows and brimvale-script's replay drive this.
 #pragma once
 
+#include <array>
+
 struct GameState;
 
 enum class MenuCommand { Open, Password, Reset, Exit, About, HowToPlay };
@@ -25,6 +27,10 @@ public:
     virtual void creditsEnd() = 0;
     virtual void closeMain() = 0;
     virtual void closeCredits() = 0;
+    // The character holds these keys (blue, red, purple) from now on: a game
+    // resumed where its player left it, or a best run's start, since keys
+    // are kept from level to level.
+    virtual void holdKeys(const std::array<int, 3>& keys) = 0;
 
     // The state the events act on, for a front end to show.
     virtual const GameState& state() const = 0;

@@ -62,7 +62,7 @@ void exitGame(GameState& g)
 void death(GameState& g)
 {
     g.cue(Cue::Death);
-    g.message("Brimvale!", "Excuse me, but I believe you're dead...", true);
+    g.message("Brimvale!", kDeathText, true);
     g.dead = true;
     g.curlevel = g.curlevel - 1;
     reload(g);
@@ -72,10 +72,10 @@ void winner(GameState& g)
 {
     g.cue(Cue::Win);
     if (g.curlevel < g.numlevels) {
-        g.message("Brimvale!", "You beat the level! Cool!", false);
+        g.message("Brimvale!", kLevelWonText, false);
         reload(g);
     } else {
-        g.message("You're the master of Brimvale!",
+        g.message(kSetWonTitle,
                   "You are amazing! You have beaten all of the levels in " +
                       (g.levelfileShown.empty() ? g.levelfile : g.levelfileShown) + "!!!!!",
                   true);
@@ -87,7 +87,7 @@ void finalabout(GameState& g)
 {
     if (!isOwnLevelSet(g.levelfile)) return;
     g.cue(Cue::Win);
-    g.message("Finished!", "You have finished Brimvale! Wow!", true);
+    g.message("Finished!", kGameFinishedText, true);
     if (g.windows.holdSwitchOn) g.setTimer(Timer::HoldSwitch, false);
     if (g.windows.enemyCounterOn) g.setTimer(Timer::EnemyCounter, false);
     g.windows.form1Visible = false;

@@ -14,6 +14,13 @@ void resetmoved(GameState& g);
 // throws LevelReplaced (see game_state.h).
 [[noreturn]] void reload(GameState& g);
 
+// What the game says when the character dies, and when a level is won:
+// the next level, the last one, or the credits of the game's own set.
+inline constexpr const char* kDeathText = "Excuse me, but I believe you're dead...";
+inline constexpr const char* kLevelWonText = "You beat the level! Cool!";
+inline constexpr const char* kSetWonTitle = "You're the master of Brimvale!";
+inline constexpr const char* kGameFinishedText = "You have finished Brimvale! Wow!";
+
 // The level commands of the File menu (Reset is also the R key). Password
 // returns only when no level has the name typed; the others never return.
 [[noreturn]] void reset(GameState& g);

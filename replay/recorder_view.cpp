@@ -2,6 +2,11 @@
 
 #include "replay/script_error.h"
 
+std::string messageLine(const std::string& title, const std::string& text, bool infoIcon)
+{
+    return std::string("message ") + (infoIcon ? "info " : "plain ") + quoted(title) + " " + quoted(text);
+}
+
 std::string quoted(const std::string& text)
 {
     std::string out = "\"";
@@ -25,7 +30,7 @@ void RecorderView::setCaption(const std::string& text)
 
 void RecorderView::messageBox(const std::string& title, const std::string& text, bool infoIcon)
 {
-    write(std::string("message ") + (infoIcon ? "info " : "plain ") + quoted(title) + " " + quoted(text));
+    write(messageLine(title, text, infoIcon));
     if (whileBoxOpen) whileBoxOpen();
 }
 

@@ -14,6 +14,8 @@
 
 // A text in double quotes, with \\, \" and \n escaped.
 std::string quoted(const std::string& text);
+// The transcript line of a message box.
+std::string messageLine(const std::string& title, const std::string& text, bool infoIcon);
 
 class RecorderView : public View {
 public:

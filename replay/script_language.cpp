@@ -138,6 +138,11 @@ std::optional<ScriptEvent> parseEvent(const std::string& word, const std::string
     } else if (word == "credits") {
         e.kind = rest == "end" ? Kind::CreditsEnd : Kind::Credits;
         if (e.kind == Kind::Credits) e.value = countArgument(rest);
+    } else if (word == "keys") {
+        const auto w = words(rest);
+        if (w.size() != 3) throw ScriptError("keys needs three counts: blue, red and purple keys");
+        e.kind = Kind::Keys;
+        for (std::size_t k = 0; k < 3; ++k) e.keys[k] = wholeNumber(w[k], 0, 9999, "count of keys");
     } else if (word == "close") {
         if (rest == "main") e.kind = Kind::CloseMain;
         else if (rest == "credits") e.kind = Kind::CloseCredits;
@@ -167,6 +172,8 @@ std::string eventText(const ScriptEvent& e)
     case Kind::CreditsEnd: return "credits end";
     case Kind::CloseMain: return "close main";
     case Kind::CloseCredits: return "close credits";
+    case Kind::Keys:
+        return "keys " + std::to_string(e.keys[0]) + " " + std::to_string(e.keys[1]) + " " + std::to_string(e.keys[2]);
     }
     return {};
 }
@@ -187,6 +194,7 @@ void deliver(GameInput& game, const ScriptEvent& e)
     case Kind::CreditsEnd: game.creditsEnd(); break;
     case Kind::CloseMain: game.closeMain(); break;
     case Kind::CloseCredits: game.closeCredits(); break;
+    case Kind::Keys: game.holdKeys(e.keys); break;
     }
 }
 

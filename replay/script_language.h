@@ -3,6 +3,7 @@
 // game's window replay reads them again. Malformed words throw ScriptError.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -28,11 +29,12 @@ std::map<std::string, std::string> fields(const std::string& text);
 // ---- events ----
 // One event command of a script: what is delivered to the game.
 struct ScriptEvent {
-    enum class Kind { Start, Key, Tick, Hold, Menu, Help, Credits, CreditsEnd, CloseMain, CloseCredits };
+    enum class Kind { Start, Key, Tick, Hold, Menu, Help, Credits, CreditsEnd, CloseMain, CloseCredits, Keys };
     Kind kind = Kind::Start;
     int value = 1;  // the key code, or how many times a timer fires
     MenuCommand menu = MenuCommand::Open;
     HelpButton button = HelpButton::Ok;
+    std::array<int, 3> keys{};  // the keys held: blue, red, purple
 };
 
 // The event that `word` and `rest` make, or nothing when `word` names no

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "replay/proof_stamp.h"
 #include "replay/script_error.h"
 #include "replay/script_language.h"
 
@@ -82,6 +83,8 @@ const std::map<std::string, ScriptRunner::Handler, std::less<>>& ScriptRunner::c
         {"help", &ScriptRunner::help},
         {"credits", &ScriptRunner::credits},
         {"close", &ScriptRunner::close},
+        {"keys", &ScriptRunner::keys},
+        {"stamp", &ScriptRunner::stamp},
         {"show", &ScriptRunner::show},
         {"expect", &ScriptRunner::expect},
     };
@@ -134,6 +137,20 @@ void ScriptRunner::play(const std::string& word, const std::string& rest)
     }
     if (event.kind == ScriptEvent::Kind::Start) started_ = true;
     deliver(*input_, event);
+    checkStamp();
+}
+
+void ScriptRunner::stamp(const std::string& rest)
+{
+    if (stamp_) throw ScriptError("a script has one stamp");
+    stamp_ = parseStamp(rest);
+}
+
+void ScriptRunner::checkStamp()
+{
+    if (!stamp_ || stampChecked_ || game_.state().numlevels == 0) return;
+    stampChecked_ = true;
+    if (const std::optional<std::string> mismatch = stampMismatch(game_.state(), *stamp_)) throw ScriptError(*mismatch);
 }
 
 void ScriptRunner::start(const std::string& rest) { play("start", rest); }
@@ -144,6 +161,7 @@ void ScriptRunner::menu(const std::string& rest) { play("menu", rest); }
 void ScriptRunner::help(const std::string& rest) { play("help", rest); }
 void ScriptRunner::credits(const std::string& rest) { play("credits", rest); }
 void ScriptRunner::close(const std::string& rest) { play("close", rest); }
+void ScriptRunner::keys(const std::string& rest) { play("keys", rest); }
 
 void ScriptRunner::runBoxCommands()
 {

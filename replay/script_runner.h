@@ -6,10 +6,12 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/game_events.h"
+#include "replay/proof_stamp.h"
 #include "replay/recorder_view.h"
 #include "replay/script_random.h"
 #include "replay/session_recorder.h"
@@ -60,6 +62,10 @@ private:
     void help(const std::string& rest);
     void credits(const std::string& rest);
     void close(const std::string& rest);
+    void keys(const std::string& rest);
+    // A best run's stamp, checked once the game has a level set in memory.
+    void stamp(const std::string& rest);
+    void checkStamp();
 
     // ---- looking ----
     void show(const std::string& rest);
@@ -91,4 +97,6 @@ private:
     std::vector<Line> duringBox_;
     int lineNumber_ = 0;
     bool failed_ = false;
+    std::optional<ProofStamp> stamp_;
+    bool stampChecked_ = false;
 };

@@ -113,6 +113,12 @@ public:
     void creditsEnd() override { play({ScriptEvent::Kind::CreditsEnd}, [&] { game_.creditsEnd(); }); }
     void closeMain() override { play({ScriptEvent::Kind::CloseMain}, [&] { game_.closeMain(); }); }
     void closeCredits() override { play({ScriptEvent::Kind::CloseCredits}, [&] { game_.closeCredits(); }); }
+    void holdKeys(const std::array<int, 3>& keys) override
+    {
+        ScriptEvent event{ScriptEvent::Kind::Keys};
+        event.keys = keys;
+        play(event, [&] { game_.holdKeys(keys); });
+    }
     const GameState& state() const override { return game_.state(); }
 
 private:

@@ -40,6 +40,9 @@ public:
 
     // Writes the final board, unless the end of the game already did.
     void finish();
+    // What is written from now on is a script of its own, its owner having
+    // emptied the stream: no run of ticks goes on from a line written before.
+    void startAfresh() { lastStart_ = -1; }
 
 private:
     class RecordingView;

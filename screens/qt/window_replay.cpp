@@ -12,6 +12,7 @@
 
 #include "game/game_input.h"
 #include "play/game_state.h"
+#include "replay/proof_stamp.h"
 #include "replay/script_error.h"
 #include "replay/script_language.h"
 #include "screens/qt/qt_view.h"
@@ -65,6 +66,7 @@ QString WindowReplay::load(const QString& path)
         const auto [word, rest] = splitWord(inner.toStdString());
         try {
             if (word == "rnd") scratch.decide(rest);
+            else if (word == "stamp") stamp_ = parseStamp(rest);
             else if (word != "file" && word != "answer" && word != "show" && word != "expect" && !parseEvent(word, rest))
                 throw ScriptError("unknown command '" + word + "'");
         } catch (const ScriptError& e) {
@@ -109,8 +111,9 @@ void WindowReplay::execute(const Line& line)
         duringBox_.push_back({line.number, rest});
     } else if (word == QStringLiteral("expect")) {
         check(line, rest);
-    } else if (word != QStringLiteral("show")) {
+    } else if (word != QStringLiteral("show") && word != QStringLiteral("stamp")) {
         playEvent(word, rest);
+        checkStamp();
     }
 }
 
@@ -154,6 +157,14 @@ void WindowReplay::check(const Line& line, const QString& rest)
     }
     for (const std::string& m : mismatches)
         say(QStringLiteral("%1:%2: %3").arg(path_).arg(line.number).arg(QString::fromStdString(m)));
+}
+
+void WindowReplay::checkStamp()
+{
+    if (!stamp_ || !playing_ || game_.state().numlevels == 0) return;
+    const std::optional<std::string> mismatch = stampMismatch(game_.state(), *stamp_);
+    stamp_.reset();
+    if (mismatch) handOver(QString::fromStdString(*mismatch));
 }
 
 bool WindowReplay::runBoxCommands()

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include "play/random_source.h"
+#include "replay/proof_stamp.h"
 #include "replay/script_random.h"
 
 class GameInput;
@@ -63,6 +65,8 @@ private:
     void execute(const Line& line);
     void playEvent(const QString& word, const QString& rest);
     void check(const Line& line, const QString& rest);
+    // A best run on a level that has changed since is not played on.
+    void checkStamp();
     bool runBoxCommands();
     // Waits until `due` ms of the replay's clock; false when stopped.
     bool waitUntil(qint64 due);
@@ -82,4 +86,5 @@ private:
     qint64 nextHold_ = 0;
     qint64 nextCredits_ = 0;
     QEventLoop* waiting_ = nullptr;
+    std::optional<ProofStamp> stamp_;
 };

@@ -1,0 +1,41 @@
+#include "replay/proof_stamp.h"
+
+#include "play/game_state.h"
+#include "records/content_digest.h"
+#include "replay/recorder_view.h"
+#include "replay/script_error.h"
+#include "replay/script_language.h"
+
+ProofStamp parseStamp(const std::string& args)
+{
+    const std::map<std::string, std::string> f = fields(args);
+    for (const auto& [key, value] : f)
+        if (key != "level" && key != "digest" && key != "version")
+            throw ScriptError("stamp has level=, digest= and version=, not " + key + "=");
+    if (f.size() != 3) throw ScriptError("stamp needs level=N digest=HEX version=V");
+    ProofStamp stamp;
+    stamp.level = wholeNumber(f.at("level"), 1, kMaxLevels, "level");
+    stamp.digest = f.at("digest");
+    if (stamp.digest.size() != 64 || stamp.digest.find_first_not_of("0123456789abcdef") != std::string::npos)
+        throw ScriptError("stamp digest= needs 64 lower-case hexadecimal digits");
+    stamp.version = f.at("version");
+    return stamp;
+}
+
+std::string stampLine(const ProofStamp& stamp)
+{
+    return "stamp level=" + std::to_string(stamp.level) + " digest=" + stamp.digest + " version=" + stamp.version;
+}
+
+std::optional<std::string> stampMismatch(const GameState& g, const ProofStamp& stamp)
+{
+    const std::string made = "this run was made by Brimvale " + stamp.version + " on level " +
+                             std::to_string(stamp.level) + " (digest " + shortDigest(stamp.digest) + ")";
+    if (stamp.level > g.numlevels)
+        return made + ", but " + g.levelfile + " has " + std::to_string(g.numlevels) + " levels now";
+    const StoredLevel& level = g.levelrows[stamp.level];
+    const std::string now = levelDigest(level);
+    if (now == stamp.digest) return std::nullopt;
+    return made + ", but level " + std::to_string(stamp.level) + " of " + g.levelfile + " has changed since (now " +
+           quoted(level.name) + ", digest " + shortDigest(now) + "): the run proves nothing about it";
+}
