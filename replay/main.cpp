@@ -1,6 +1,7 @@
 // brimvale-script: plays the game without a window, from a script of events.
 //
 //   brimvale-script [--record OUT] [--cues] SCRIPT   (SCRIPT may be - for standard input)
+//   brimvale-script --verify-best [DIR]
 //
 // With --record, what the script played is written to OUT as a script of its
 // own, every draw and every box spelled out, ending with the final board.
@@ -9,6 +10,8 @@
 #include <iostream>
 #include <memory>
 
+#include "records/best_run_check.h"
+#include "records/records_folder.h"
 #include "replay/same_file.h"
 #include "replay/script_file.h"
 #include "replay/script_runner.h"
@@ -16,7 +19,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: brimvale-script [--record OUT] [--cues] SCRIPT\n"
+    "Usage: brimvale-script [--record OUT] [--cues] SCRIPT | --verify-best [DIR]\n"
     "\n"
     "Plays Brimvale without a window from a script of events, prints a transcript\n"
     "of everything the game shows and checks the script's expect lines. A SCRIPT\n"
@@ -29,15 +32,21 @@ constexpr const char* kUsage =
     "                final board\n"
     "  --cues        also write the sound cues the game gives, as lines\n"
     "                \"cue NAME\" in the transcript where they come\n"
+    "  --verify-best [DIR]\n"
+    "                replay every best run the game keeps in its records (in DIR,\n"
+    "                by default ~/.local/share/Brimvale) and report each that no\n"
+    "                longer wins its level\n"
     "  -h, --help    show this help and exit\n"
     "  --version     show the version and exit\n"
     "\n"
     "Exit status: 0 when every expectation held, 1 when one failed, 2 when the\n"
-    "script could not be run as written.\n";
+    "script could not be run as written. With --verify-best: 0 when every run\n"
+    "still wins, 1 when one does not, 2 when the records cannot be read.\n";
 
 int wrongCommandLine()
 {
-    std::cerr << "brimvale-script: expected one SCRIPT (or - for standard input)\n\n" << kUsage;
+    std::cerr << "brimvale-script: expected one SCRIPT (or - for standard input), or --verify-best [DIR]\n\n"
+              << kUsage;
     return 2;
 }
 
@@ -48,6 +57,8 @@ int main(int argc, char** argv)
     std::string name;
     std::string out;
     bool cues = false;
+    bool verifyBest = false;
+    std::string recordsFolder;
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
         if (arg == "--help" || arg == "-h") {
@@ -58,7 +69,10 @@ int main(int argc, char** argv)
             std::cout << "brimvale-script " << BRIMVALE_VERSION << '\n';
             return 0;
         }
-        if (arg == "--record" && k + 1 < argc && out.empty()) {
+        if (arg == "--verify-best" && !verifyBest) {
+            verifyBest = true;
+            if (k + 1 < argc && argv[k + 1][0] != '-') recordsFolder = argv[++k];
+        } else if (arg == "--record" && k + 1 < argc && out.empty()) {
             out = argv[++k];
         } else if (arg == "--cues") {
             cues = true;
@@ -67,6 +81,11 @@ int main(int argc, char** argv)
         } else {
             return wrongCommandLine();
         }
+    }
+    if (verifyBest) {
+        if (!name.empty() || !out.empty()) return wrongCommandLine();
+        if (recordsFolder.empty()) recordsFolder = defaultRecordsFolder();
+        return verifyBestRuns(recordsFolder, std::cout, std::cerr);
     }
     if (name.empty()) {
         return wrongCommandLine();

@@ -3,7 +3,7 @@
 // digest.
 #include <gtest/gtest.h>
 
-#include "levels/game_state.h"
+#include "play/game_state.h"
 #include "levels/level_reader.h"
 #include "records/content_digest.h"
 #include "records/sha256.h"

@@ -1,0 +1,274 @@
+#include "records/play_tracker.h"
+
+#include <cstdio>
+
+#include "play/game_state.h"
+#include "play/level_flow.h"
+#include "records/content_digest.h"
+#include "records/records_format.h"
+#include "replay/proof_stamp.h"
+#include "replay/recorder_view.h"
+#include "replay/script_runner.h"
+
+namespace {
+
+enum class WinForm { None, NextLevel, LastLevel, Credits };
+
+WinForm winFormOf(const std::string& title, const std::string& text, bool infoIcon)
+{
+    if (!infoIcon && title == "Brimvale!" && text == kLevelWonText) return WinForm::NextLevel;
+    if (infoIcon && title == kSetWonTitle) return WinForm::LastLevel;
+    if (infoIcon && title == "Finished!" && text == kGameFinishedText) return WinForm::Credits;
+    return WinForm::None;
+}
+
+}  // namespace
+
+// ---- the decorators ----
+
+class PlayTracker::TrackingView : public View {
+public:
+    TrackingView(PlayTracker& t, View& inner) : t_(t), inner_(inner) {}
+    View* inner = nullptr;  // the session recorder's view, once made
+
+    void showPicture(int cell, int pic) override { next().showPicture(cell, pic); }
+    void resetBoard() override { next().resetBoard(); }
+    void setCaption(const std::string& text) override { next().setCaption(text); }
+    void setIcon() override { next().setIcon(); }
+    void messageBox(const std::string& title, const std::string& text, bool infoIcon) override
+    {
+        t_.noteBox(title, text, infoIcon);
+        next().messageBox(title, text, infoIcon);
+    }
+    std::string inputBox(const std::string& title, const std::string& prompt) override
+    {
+        return next().inputBox(title, prompt);
+    }
+    std::string fileDialog(const std::string& filter) override
+    {
+        std::string path = next().fileDialog(filter);
+        if (!path.empty()) t_.fileChosen_ = true;
+        return path;
+    }
+    void setTimer(Timer timer, bool running) override { next().setTimer(timer, running); }
+    void window(Window window, WindowAction action) override { next().window(window, action); }
+    void helpPage(int page, bool prevEnabled, bool nextEnabled) override
+    {
+        next().helpPage(page, prevEnabled, nextEnabled);
+    }
+    void creditsRisen(int risen) override { next().creditsRisen(risen); }
+    void creditsFinished() override { next().creditsFinished(); }
+    void endGame() override { next().endGame(); }
+
+private:
+    View& next() { return inner ? *inner : inner_; }
+
+    PlayTracker& t_;
+    View& inner_;
+};
+
+class PlayTracker::TrackingInput : public GameInput {
+public:
+    TrackingInput(PlayTracker& t, GameInput& game) : t_(t), game_(game) {}
+
+    bool start() override
+    {
+        bool shown = false;
+        play([&] { shown = game_.start(); });
+        return shown;
+    }
+    void key(int code) override
+    {
+        const WindowState& w = state().windows;
+        if (!state().ended && w.form1Visible && w.form1Enabled) ++t_.attempt_.moves;
+        play([&] { game_.key(code); });
+    }
+    void worldTick() override
+    {
+        if (!state().ended && state().windows.enemyCounterOn) ++t_.attempt_.ticks;
+        play([&] { game_.worldTick(); });
+    }
+    void holdTick() override { play([&] { game_.holdTick(); }); }
+    void menu(MenuCommand command) override
+    {
+        play([&] { game_.menu(command); }, command == MenuCommand::Password);
+    }
+    void help(HelpButton button) override { play([&] { game_.help(button); }); }
+    void creditsTick() override { play([&] { game_.creditsTick(); }); }
+    void creditsEnd() override { play([&] { game_.creditsEnd(); }); }
+    void closeMain() override { play([&] { game_.closeMain(); }); }
+    void closeCredits() override { play([&] { game_.closeCredits(); }); }
+    void holdKeys(const std::array<int, 3>& keys) override { play([&] { game_.holdKeys(keys); }); }
+    const GameState& state() const override { return game_.state(); }
+
+private:
+    template <class Deliver>
+    void play(Deliver deliver, bool password = false)
+    {
+        t_.beginEvent();
+        try {
+            deliver();
+        } catch (...) {
+            --t_.depth_;
+            throw;
+        }
+        t_.endEvent(password);
+    }
+
+    PlayTracker& t_;
+    GameInput& game_;
+};
+
+// ---- the tracker ----
+
+PlayTracker::PlayTracker(RecordsBook& book, View& view, RandomSource& random, std::string version)
+    : book_(book), version_(std::move(version)), view_(std::make_unique<TrackingView>(*this, view))
+{
+    recorder_ = std::make_unique<SessionRecorder>(script_, view, random);
+    view_->inner = &recorder_->view();
+}
+
+PlayTracker::~PlayTracker() = default;
+
+View& PlayTracker::view() { return *view_; }
+RandomSource& PlayTracker::random() { return recorder_->random(); }
+
+GameInput& PlayTracker::input(GameInput& game)
+{
+    game_ = &game;
+    input_ = std::make_unique<TrackingInput>(*this, recorder_->input(game));
+    return *input_;
+}
+
+const GameState& PlayTracker::state() const { return game_->state(); }
+
+void PlayTracker::helpUsed(HelpKind kind)
+{
+    attempt_.help |= static_cast<HelpSet>(kind);
+}
+
+void PlayTracker::lastingHelp(HelpKind kind, bool on)
+{
+    if (on) {
+        lasting_ |= static_cast<HelpSet>(kind);
+        attempt_.help |= static_cast<HelpSet>(kind);
+    } else {
+        lasting_ &= ~static_cast<HelpSet>(kind);
+    }
+}
+
+void PlayTracker::beginEvent()
+{
+    if (depth_++ > 0) return;
+    loadsBefore_ = state().loads;
+    levelBefore_ = state().curlevel;
+    fileChosen_ = false;
+    won_.reset();
+}
+
+void PlayTracker::noteBox(const std::string& title, const std::string& text, bool infoIcon)
+{
+    const GameState& g = state();
+    if (infoIcon && title == "Brimvale!" && text == kDeathText) {
+        if (attempt_.active) book_.died();
+        return;
+    }
+    const WinForm form = winFormOf(title, text, infoIcon);
+    if (form == WinForm::None || !attempt_.active || won_) return;
+    won_ = attempt_;
+    winLine_ = messageLine(title, text, infoIcon);
+    wonLevel_ = g.curlevel;
+    wonLevelName_ = g.levelrows[g.curlevel].name;
+    wonSet_ = g.levelfile;
+}
+
+void PlayTracker::endEvent(bool password)
+{
+    if (--depth_ > 0) return;
+    const GameState& g = state();
+    bool noted = false;
+    // A win is a win when the game went on as a win does: to the next level,
+    // to its end, or to the credits (a level's own message may read the same).
+    if (won_) {
+        const bool confirmed = g.ended || g.windows.credits.shown ||
+                               (g.loads != loadsBefore_ && g.curlevel == wonLevel_ + 1);
+        if (confirmed) {
+            const Attempt won = *won_;
+            attempt_ = won;  // bestRun() reads the attempt as it was won
+            lastWin_ = book_.won(won.moves, won.ticks, won.help, [this] { return bestRun(); });
+            attempt_.active = false;
+            noted = true;
+        }
+        won_.reset();
+    }
+    if (g.loads != loadsBefore_ && !g.ended && g.numlevels > 0) {
+        bool setRead = false;
+        if (fileChosen_) {
+            const FileBytes file = readFile(g.levelfile);
+            std::vector<std::string> levels;
+            for (int level = 1; level <= g.numlevels; ++level) levels.push_back(levelDigest(g.levelrows[level]));
+            if (file.problem == LevelSetRead::Problem::None) book_.setOpened(g.levelfile, setDigest(file.bytes), levels);
+            else book_.setUnknown();
+            setRead = true;
+        }
+        startAttempt(setRead || password || g.curlevel != levelBefore_);
+        noted = true;
+    }
+    if (noted && changed) changed();
+}
+
+void PlayTracker::startAttempt(bool entered)
+{
+    const GameState& g = state();
+    book_.levelStarted(g.curlevel, g.levelrows[g.curlevel].name, g.keys, entered);
+    const SetRecord* set = book_.currentSet();
+    attempt_ = Attempt{};
+    attempt_.active = set && g.curlevel >= 1 && g.curlevel <= static_cast<int>(set->levels.size());
+    if (attempt_.active) attempt_.levelDigest = set->levels[static_cast<std::size_t>(g.curlevel - 1)];
+    attempt_.help = lasting_;
+    attempt_.keys = g.keys;
+    script_.str(std::string());
+    script_.clear();
+    recorder_->startAfresh();
+}
+
+std::string PlayTracker::bestRun() const
+{
+    const GameState& g = state();
+    const std::string& name = wonLevelName_;
+    // Reached as a proof reaches it: by its name in the password box.
+    if (name.find_first_of("\r\n") != std::string::npos) return {};
+    for (int level = 1; level < wonLevel_; ++level)
+        if (g.levelrows[level].name == name) return {};
+    const Attempt& a = attempt_;
+    std::ostringstream s;
+    s << "# The best run of level " << wonLevel_ << ", " << quoted(name) << ", of " << wonSet_ << ": " << a.moves
+      << (a.moves == 1 ? " key press, " : " key presses, ") << a.ticks << (a.ticks == 1 ? " world tick" : " world ticks")
+      << (a.help ? ", with help (" + helpSetText(a.help) + ")" : std::string(", without help")) << ".\n";
+    s << "# Recorded by Brimvale " << version_ << " from the level's start to its win; brimvale-script replays\n";
+    s << "# it to the win, brimvale --replay shows it in the window.\n";
+    s << stampLine({wonLevel_, a.levelDigest, version_}) << '\n';
+    s << "file " << wonSet_ << '\n';
+    s << "start\n";
+    if (a.keys != std::array<int, 3>{}) s << "keys " << a.keys[0] << ' ' << a.keys[1] << ' ' << a.keys[2] << '\n';
+    s << "answer " << name << '\n';
+    s << "menu password\n";
+    s << "expect state level=" << wonLevel_ << '/' << g.numlevels << " caption=" << quoted(name) << "\n\n";
+    s << script_.str() << '\n';
+    s << "expect log " << winLine_ << '\n';
+    if (g.ended) s << "expect state ended=1\n";
+    else if (g.windows.credits.shown) s << "expect log window Credits show\n";
+    else s << "expect state level=" << g.curlevel << '/' << g.numlevels << '\n';
+    const std::string run = s.str();
+
+    // Kept only once it has been seen to win.
+    std::istringstream in(run);
+    std::ostringstream transcript, said;
+    ScriptRunner runner("best run", transcript, said);
+    if (runner.run(in) != 0) {
+        std::fprintf(stderr, "brimvale: the run of this win does not replay to the win, so it is not kept: %s",
+                     said.str().c_str());
+        return {};
+    }
+    return run;
+}
