@@ -1,6 +1,6 @@
 #include "records/content_digest.h"
 
-#include "play/game_state.h"
+#include "levels/level_data.h"
 #include "records/sha256.h"
 
 std::string levelDigest(const StoredLevel& level)
