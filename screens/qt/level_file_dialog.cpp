@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QScreen>
 #include <QSettings>
@@ -44,14 +45,17 @@ struct DialogClosedUnwritten {
 
 }  // namespace
 
-QString chooseLevelFile(QWidget* parent, const QString& folder, const QStringList& filters)
+QString chooseLevelFile(QWidget* parent, const QString& start, const QStringList& filters)
 {
-    const std::unique_ptr<QFileDialog, DialogClosedUnwritten> shown(new QFileDialog(parent, QString(), folder));
+    const QFileInfo startInfo(start);
+    const std::unique_ptr<QFileDialog, DialogClosedUnwritten> shown(
+        new QFileDialog(parent, QString(), startInfo.isFile() ? startInfo.path() : start));
     QFileDialog& dialog = *shown;
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
     fitDetailColumns(dialog);
+    if (startInfo.isFile()) dialog.selectFile(startInfo.fileName());
 
     QWidget* over = parent && parent->isVisible() ? parent : nullptr;
     const QScreen* screen = over ? over->screen() : dialog.screen();

@@ -6,8 +6,9 @@
 
 class QWidget;
 
-// Asks for an existing file in `folder`, offering `filters`; returns its path,
-// or an empty text when cancelled. The dialog is sized so that the Size, Type
+// Asks for an existing file, offering `filters`, in the folder `start` names,
+// or, when `start` is a file, in its folder with it selected; returns the
+// path chosen, or an empty text when cancelled. The dialog is sized so that the Size, Type
 // and Date columns show in full where the screen has room, and opens centred
 // on `parent`, or on the screen when there is no visible parent.
-QString chooseLevelFile(QWidget* parent, const QString& folder, const QStringList& filters);
+QString chooseLevelFile(QWidget* parent, const QString& start, const QStringList& filters);

@@ -1,6 +1,8 @@
 #include "screens/qt/qt_view.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -249,8 +251,10 @@ std::string QtView::fileDialog(const std::string& filter)
 {
     if (!fileAnswers_.empty()) return takeFirst(fileAnswers_).toStdString();
     const QString folder = levelSetFolder(QApplication::applicationDirPath());
+    const QString ownSet = QDir(folder).filePath(QStringLiteral("Brimvale.txt"));
+    const QString start = QFileInfo(dialogStart).isFile() ? dialogStart : QFileInfo(ownSet).isFile() ? ownSet : folder;
     QWidget* parent = dialogParent();
-    const QString path = chooseFile(parent, folder, fileFilters(filter));
+    const QString path = chooseFile(parent, start, fileFilters(filter));
     giveBackFocus(parent);
     return path.toStdString();
 }

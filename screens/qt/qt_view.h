@@ -58,10 +58,14 @@ public:
     // shown, but this still runs in its place).
     std::function<bool()> whileBoxOpen;
 
-    // The file-open dialog: parent, initial folder, filters; returns the
-    // chosen path or an empty one. Tests answer it themselves.
+    // The file-open dialog: parent, the file to select (or the folder to open
+    // in), filters; returns the chosen path or an empty one. Tests answer it
+    // themselves.
     using FileChooser = std::function<QString(QWidget*, const QString&, const QStringList&)>;
     FileChooser chooseFile;
+    // The file the dialog opens on, selected: by default the game's own set,
+    // Brimvale.txt, in its folder; the records name the set played last.
+    QString dialogStart;
 
     void showPicture(int cell, int pic) override;
     void resetBoard() override;

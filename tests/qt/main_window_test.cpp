@@ -332,7 +332,10 @@ void MainWindowTest::fileDialogOffersTextFilesFromTheGamesFolder()
     w.startWith(w.levelSet("set.txt", kTwoLevels));
     QCOMPARE(w.dialogs, 1);
     QCOMPARE(w.dialogFilters, (QStringList{QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")}));
-    QCOMPARE(w.dialogFolder, levelSetFolder(QCoreApplication::applicationDirPath()));
+    // The game's own set selected in its folder, where it lies there.
+    const QString folder = levelSetFolder(QCoreApplication::applicationDirPath());
+    const QString ownSet = QDir(folder).filePath("Brimvale.txt");
+    QCOMPARE(w.dialogStart, QFileInfo::exists(ownSet) ? ownSet : folder);
 }
 
 void MainWindowTest::levelSetFolderIsBesideTheProgramOrInstalled()

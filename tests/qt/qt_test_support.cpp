@@ -18,9 +18,9 @@ void writeLevelSet(const QString& path, const std::vector<TestLevel>& levels)
 
 GameInWindows::GameInWindows()
 {
-    view.chooseFile = [this](QWidget*, const QString& folder, const QStringList& filters) {
+    view.chooseFile = [this](QWidget*, const QString& start, const QStringList& filters) {
         ++dialogs;
-        dialogFolder = folder;
+        dialogStart = start;
         dialogFilters = filters;
         return files.isEmpty() ? QString() : files.takeFirst();
     };

@@ -29,7 +29,7 @@ struct GameInWindows {
     ClockRandom random;
     Game game{view, random};
     QStringList files;
-    QString dialogFolder;
+    QString dialogStart;  // the file the dialog opened on, or its folder
     QStringList dialogFilters;
     int dialogs = 0;
 
