@@ -54,7 +54,7 @@ int verifyBestRuns(const std::string& folder, std::ostream& out, std::ostream& e
                 else out << "cannot be replayed: " << firstLine(said.str()) << '\n';
             }
     out << runs - failing << " of " << runs << (runs == 1 ? " best run" : " best runs") << " in " << folder
-        << " still win";
+        << (runs - failing == 1 ? " still wins" : " still win");
     if (failing) out << "; " << failing << (failing == 1 ? " does not" : " do not");
     out << ".\n";
     return failing ? 1 : 0;

@@ -211,10 +211,25 @@ void PlayTracker::endEvent(bool password)
             else book_.setUnknown();
             setRead = true;
         }
-        startAttempt(setRead || password || g.curlevel != levelBefore_);
-        noted = true;
+        if (heldBack_) heldStart_ = true;
+        else startAttempt(setRead || password || g.curlevel != levelBefore_);
+        noted = !heldBack_;
     }
     if (noted && changed) changed();
+    if (afterEvent) afterEvent();
+}
+
+void PlayTracker::holdBack(bool on)
+{
+    heldBack_ = on;
+    if (on) {
+        heldStart_ = false;
+        return;
+    }
+    if (!heldStart_ || state().ended || state().numlevels == 0) return;
+    heldStart_ = false;
+    startAttempt(true);
+    if (changed) changed();
 }
 
 void PlayTracker::startAttempt(bool entered)

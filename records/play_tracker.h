@@ -49,6 +49,12 @@ public:
     // Called after every event that the records took note of (a level
     // started, a win): the front end shows the counts and the notices.
     std::function<void()> changed;
+    // Called after every event delivered from outside: the counts may have moved.
+    std::function<void()> afterEvent;
+    // While held back, the levels that start are not counted: a game resumed
+    // goes through level 1 and Password to the level it left, and only that
+    // level's start, when play is let go, is an attempt.
+    void holdBack(bool on);
     // How a level set's file is read for its digest (tests give bytes).
     std::function<FileBytes(const std::string&)> readFile = readFileBytes;
     // What came of the last win (which bests it beat).
@@ -88,6 +94,8 @@ private:
     Attempt attempt_;
     HelpSet lasting_ = 0;
     int depth_ = 0;
+    bool heldBack_ = false;
+    bool heldStart_ = false;
     unsigned long loadsBefore_ = 0;
     int levelBefore_ = 0;
     bool fileChosen_ = false;

@@ -47,7 +47,11 @@ std::optional<int> readCommandLine(const QStringList& arguments, CommandLine& ou
                                       QStringLiteral("Started by the level editor: each line on standard input, "
                                                      "ZOOM, LEVEL, SHOWN-AS and FILE between tabs, plays another "
                                                      "level in this window."));
-    parser.addOptions({level, record, replay, zoom, shownAs, testPlay});
+    const QCommandLineOption noRecords(QStringLiteral("no-records"),
+                                       QStringLiteral("Play without the records: nothing is read from them or "
+                                                      "written to them, and the game does not continue where it "
+                                                      "was left."));
+    parser.addOptions({level, record, replay, zoom, shownAs, testPlay, noRecords});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A level-set file to play."),
                                  QStringLiteral("[FILE]"));
 
@@ -82,6 +86,9 @@ std::optional<int> readCommandLine(const QStringList& arguments, CommandLine& ou
     }
     out.shownAs = parser.value(shownAs);
     out.testPlay = parser.isSet(testPlay);
+    // A replay, and the editor's Test-Play on its scratch copy, are no play
+    // of the player's to remember.
+    out.noRecords = parser.isSet(noRecords) || !out.replay.isEmpty() || out.testPlay;
     // A recording never replaces what the game reads.
     if (!out.record.isEmpty()) {
         const std::string record = out.record.toStdString();

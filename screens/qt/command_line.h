@@ -1,6 +1,6 @@
 // The game's command line:
 //   brimvale [FILE] [--level N|NAME] [--record SCRIPT] [--replay SCRIPT]
-//            [--zoom N] [--shown-as PATH] [--test-play]
+//            [--zoom N] [--shown-as PATH] [--test-play] [--no-records]
 //   brimvale --help | --version
 #pragma once
 
@@ -17,6 +17,8 @@ struct CommandLine {
     int zoom = 0;    // the board's zoom for this game alone; 0: the one remembered
     QString shownAs;  // how messages name FILE (the editor plays a copy); empty: as it is
     bool testPlay = false;  // the editor's Test-Play: more levels to play come on standard input
+    // Play without reading or writing the records (a replay never does).
+    bool noRecords = false;
 };
 
 // Reads `arguments` (the program's name first) into `out`. Returns an exit

@@ -1,16 +1,20 @@
 // Brimvale: the game in its windows.
 //
 //   brimvale [FILE] [--level N|NAME] [--record SCRIPT] [--replay SCRIPT]
-//            [--zoom N] [--shown-as PATH] [--test-play]
+//            [--zoom N] [--shown-as PATH] [--test-play] [--no-records]
 #include <fstream>
 #include <memory>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QSettings>
 #include <QTimer>
 
 #include "game/game_events.h"
 #include "replay/session_recorder.h"
+#include "records/play_tracker.h"
+#include "records/qt/folder_storage.h"
+#include "records/qt/records_desk.h"
 #include "screens/qt/command_line.h"
 #include "screens/qt/main_window.h"
 #include "screens/qt/pictures.h"
@@ -70,10 +74,20 @@ int main(int argc, char** argv)
             recordFile, view, random,
             std::vector<std::string>{"A game of Brimvale, recorded as it was played. To replay it to the same board:",
                                      "  brimvale-script THIS-FILE      (or in the window: brimvale --replay THIS-FILE)"});
-    Game game(recorder ? recorder->view() : static_cast<View&>(view),
-              recorder ? recorder->random() : static_cast<RandomSource&>(random));
-    GameInput& input = recorder ? recorder->input(game) : game;
+    // The records follow play between the recording and the game, so that a
+    // recording holds every event the records' menus deliver.
+    std::unique_ptr<RecordsDesk> records;
+    if (!options.noRecords)
+        records = std::make_unique<RecordsDesk>(view, FolderStorage::defaultFolder(),
+                                                [] { return QDateTime::currentSecsSinceEpoch(); });
+    View& untracked = recorder ? recorder->view() : static_cast<View&>(view);
+    RandomSource& untrackedRandom = recorder ? recorder->random() : random;
+    PlayTracker* tracker = records ? &records->track(untracked, untrackedRandom, BRIMVALE_VERSION) : nullptr;
+    Game game(tracker ? tracker->view() : untracked, tracker ? tracker->random() : untrackedRandom);
+    GameInput& tracked = tracker ? tracker->input(game) : game;
+    GameInput& input = recorder ? recorder->input(tracked) : tracked;
     view.drive(input);
+    if (records) records->drive(input);
 
     // For this game alone: the editor's zoom, and its file's name in messages.
     if (options.zoom > 0) view.mainWindow().setZoom(options.zoom);
@@ -93,6 +107,7 @@ int main(int argc, char** argv)
     // (the file dialog cancelled) leaves the loop.
     QTimer::singleShot(0, &app, [&] {
         if (replay) replay->play();
+        else if (records) records->startGame({options.file, options.level});
         else startGame(view, input, {options.file, options.level});
     });
     const int status = app.exec();

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QMenu>
 #include <QMenuBar>
+#include <QVBoxLayout>
 
 #include "screens/qt/board_widget.h"
 #include "screens/qt/key_actions.h"
@@ -30,7 +31,8 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint),
       stage_(new QWidget(this)),
-      status_(new StatusStrip)
+      status_(new StatusStrip),
+      statusLines_(new QWidget)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brimvale"));
@@ -46,7 +48,11 @@ MainWindow::MainWindow(QWidget* parent)
     setCentralWidget(stage_);
 
     statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(status_, 1);
+    auto* lines = new QVBoxLayout(statusLines_);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    lines->addWidget(status_);
+    statusBar()->addWidget(statusLines_, 1);
     // Measured while the status bar has just been laid out: a hidden status
     // bar does not follow the strip's size as it grows with the zoom.
     statusMargins_ = statusBar()->sizeHint().height() - status_->sizeHint().height();
@@ -64,6 +70,12 @@ MainWindow::MainWindow(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     centreOnScreen(this);
+}
+
+void MainWindow::addStatusLine(QWidget* line, std::function<int(int zoom)> heightAt)
+{
+    statusLines_->layout()->addWidget(line);
+    lineHeights_.push_back(std::move(heightAt));
 }
 
 void MainWindow::addMenus()
@@ -209,6 +221,8 @@ QSize MainWindow::chromeAt(int zoom, bool framed) const
     int height = menuBar()->heightForWidth(width);
     if (height < 0) height = menuBar()->sizeHint().height();
     if (statusShown_) height += statusMargins_ + status_->sizeAt(zoom).height();
+    if (statusShown_)
+        for (const auto& lineHeight : lineHeights_) height += lineHeight(zoom);
     QSize chrome(0, height);
     if (framed) chrome += frameExtra_;
     return chrome;
@@ -270,6 +284,7 @@ void MainWindow::fitBoard()
     // loses its full screen.
     stage_->layout()->activate();
     status_->setZoom(zoom);
+    emit boardZoomed(zoom);
     // The status bar takes the strip's new height when it handles a layout
     // request, which would come later and change the window's size again.
     QEvent request(QEvent::LayoutRequest);

@@ -2,7 +2,9 @@
 // menu commands and its closing into signals and knows no game rules.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -21,6 +23,9 @@ public:
 
     BoardWidget* board() const { return board_; }
     StatusStrip* status() const { return status_; }
+    // Another line of the status bar, under the level and what the character
+    // holds, `heightAt` high at each zoom (the window fits it on the screen).
+    void addStatusLine(QWidget* line, std::function<int(int zoom)> heightAt);
 
     // ---- the View menu ----
     // The zoom of the window (1 to 6); full screen shows the largest that fits.
@@ -55,6 +60,8 @@ signals:
     // The player clicked or activated the window while it was disabled
     // (the help is open).
     void disabledTouched();
+    // The board is shown at another zoom (the window's, or full screen's).
+    void boardZoomed(int zoom);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -81,6 +88,8 @@ private:
     BoardWidget* board_;
     QWidget* stage_;  // the lime ground the board stands on, centred
     StatusStrip* status_;
+    QWidget* statusLines_;
+    std::vector<std::function<int(int)>> lineHeights_;
     int windowZoom_ = 1;
     std::optional<QPoint> keepCentre_;
     // Where the window's inside stood before full screen; once it leaves full

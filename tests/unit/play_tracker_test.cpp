@@ -186,7 +186,7 @@ TEST(VerifyBest, ReportsExactlyTheRunWhoseLevelWasEdited)
         << report;
     EXPECT_NE(report.find("has changed since (now \"Second, edited\""), std::string::npos) << report;
     EXPECT_EQ(report.find("\"Walk\""), std::string::npos) << report;
-    EXPECT_NE(report.find("1 of 2 best runs in " + folder + " still win; 1 does not.\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("1 of 2 best runs in " + folder + " still wins; 1 does not.\n"), std::string::npos) << report;
 }
 
 }  // namespace
