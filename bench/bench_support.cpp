@@ -1,5 +1,7 @@
 #include "bench_support.h"
 
+#include <fstream>
+
 #include "play/level_load.h"
 
 double SequenceRandom::draw()
@@ -67,4 +69,32 @@ int playBusiestLevel(GameState& g, BenchView& view)
     g.curlevel = level - 1;
     levelLoad(g);
     return level;
+}
+
+namespace {
+
+std::string quoted(const std::string& text) { return '"' + text + '"'; }
+
+std::string rowText(const std::array<Code, kGridCells>& layer, int row)
+{
+    std::string text;
+    for (int col = 0; col < kSide; ++col) text += layer[kSide * row + col].text();
+    return text;
+}
+
+}  // namespace
+
+void writeLevelSet(const std::filesystem::path& path, int count)
+{
+    BenchView view;
+    SequenceRandom random;
+    GameState own(view, random);
+    loadLevelSet(own, view, ownLevelSetPath());
+    std::ofstream out(path, std::ios::binary);
+    for (int n = 0; n < count; ++n) {
+        const StoredLevel& level = own.levelrows[1 + n % own.numlevels];
+        out << quoted(level.msg) << "," << quoted(level.name + " " + std::to_string(n + 1)) << "\r\n";
+        for (const auto& layer : level.layer)
+            for (int row = 0; row < kSide; ++row) out << rowText(layer, row) << "\r\n";
+    }
 }

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -61,3 +64,15 @@ void measureFrom(benchmark::State& state, GameState& g, const Board& start, Step
         benchmark::DoNotOptimize(g.board());
     }
 }
+
+// A set of `count` levels made from the game's own levels in turn, each
+// under a name of its own, written with CR LF line ends.
+void writeLevelSet(const std::filesystem::path& path, int count);
+
+// A set of 100 levels in a scratch file, removed afterwards.
+struct HundredLevelFile {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("brimvale-bench-" + std::to_string(getpid()) + ".txt");
+    HundredLevelFile() { writeLevelSet(path, 100); }
+    ~HundredLevelFile() { std::filesystem::remove(path); }
+};

@@ -3,10 +3,6 @@
 // brimvale-check does.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
 #include "bench_support.h"
 #include "checker/level_set_check.h"
 #include "play/level_load.h"
@@ -28,40 +24,6 @@ void BM_LevelLoadFromMemory(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LevelLoadFromMemory);
-
-std::string quoted(const std::string& text) { return '"' + text + '"'; }
-
-std::string rowText(const std::array<Code, kGridCells>& layer, int row)
-{
-    std::string text;
-    for (int col = 0; col < kSide; ++col) text += layer[kSide * row + col].text();
-    return text;
-}
-
-// A set of `count` levels made from the game's own levels in turn, each
-// under a name of its own, written with CR LF line ends.
-void writeLevelSet(const std::filesystem::path& path, int count)
-{
-    BenchView view;
-    SequenceRandom random;
-    GameState own(view, random);
-    loadLevelSet(own, view, ownLevelSetPath());
-    std::ofstream out(path, std::ios::binary);
-    for (int n = 0; n < count; ++n) {
-        const StoredLevel& level = own.levelrows[1 + n % own.numlevels];
-        out << quoted(level.msg) << "," << quoted(level.name + " " + std::to_string(n + 1)) << "\r\n";
-        for (const auto& layer : level.layer)
-            for (int row = 0; row < kSide; ++row) out << rowText(layer, row) << "\r\n";
-    }
-}
-
-// A set of 100 levels in a scratch file, removed afterwards.
-struct HundredLevelFile {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("brimvale-bench-" + std::to_string(getpid()) + ".txt");
-    HundredLevelFile() { writeLevelSet(path, 100); }
-    ~HundredLevelFile() { std::filesystem::remove(path); }
-};
 
 // Open...: the file dialog answers, the set is read in both passes and kept,
 // and its first level is loaded.

@@ -35,18 +35,6 @@ void civilFromDays(std::int64_t z, std::int64_t& y, unsigned& m, unsigned& d)
 
 // ---- text fields ----
 
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else out += c;
-    }
-    return out;
-}
-
 struct Malformed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -120,16 +108,91 @@ constexpr std::int64_t kMostCount = 2'000'000'000;
 const char* aidName(Aid aid) { return aid == Aid::Unaided ? "unaided" : "allowed"; }
 const char* measureName(Measure m) { return m == Measure::Moves ? "moves" : "time"; }
 
-void writeBest(std::string& out, Aid aid, Measure m, const BestWin& b)
+// Writes "2026-12-31T16:40:00Z" into `text` (room for 32); returns its length.
+std::size_t momentChars(Moment m, char* text)
 {
-    out += "  best ";
-    out += aidName(aid);
-    out += ' ';
-    out += measureName(m);
-    out += " moves=" + std::to_string(b.moves) + " ticks=" + std::to_string(b.ticks) + " help=" + helpSetText(b.help) +
-           " won=" + momentText(b.won);
-    if (!b.run.empty()) out += " run=" + b.run;
-    out += '\n';
+    std::int64_t days = m / 86400;
+    std::int64_t secs = m % 86400;
+    if (secs < 0) {
+        secs += 86400;
+        --days;
+    }
+    std::int64_t y;
+    unsigned mo, d;
+    civilFromDays(days, y, mo, d);
+    const auto two = [](char* at, int n) {
+        at[0] = static_cast<char>('0' + n / 10);
+        at[1] = static_cast<char>('0' + n % 10);
+    };
+    if (y < 0 || y > 9999) return static_cast<std::size_t>(std::snprintf(text, 32, "%lldT", static_cast<long long>(y)));
+    two(text, static_cast<int>(y / 100));
+    two(text + 2, static_cast<int>(y % 100));
+    text[4] = '-';
+    two(text + 5, static_cast<int>(mo));
+    text[7] = '-';
+    two(text + 8, static_cast<int>(d));
+    text[10] = 'T';
+    two(text + 11, static_cast<int>(secs / 3600));
+    text[13] = ':';
+    two(text + 14, static_cast<int>(secs / 60 % 60));
+    text[16] = ':';
+    two(text + 17, static_cast<int>(secs % 60));
+    text[19] = 'Z';
+    return 20;
+}
+
+// Appends to one text: the store is written whole at every level start, so
+// its writing makes no text it does not keep.
+class Out {
+public:
+    explicit Out(std::size_t expected) { text_.reserve(expected); }
+    Out& operator<<(std::string_view piece)
+    {
+        text_.append(piece);
+        return *this;
+    }
+    Out& operator<<(char c)
+    {
+        text_.push_back(c);
+        return *this;
+    }
+    Out& operator<<(std::int64_t n)
+    {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        text_.append(digits, end);
+        return *this;
+    }
+    Out& operator<<(int n) { return *this << static_cast<std::int64_t>(n); }
+    Out& operator<<(std::size_t n) { return *this << static_cast<std::int64_t>(n); }
+    Out& when(Moment m)
+    {
+        char text[32];
+        return *this << std::string_view(text, momentChars(m, text));
+    }
+    Out& escaped(std::string_view piece)
+    {
+        for (const char c : piece) {
+            if (c == '\\') text_ += "\\\\";
+            else if (c == '\n') text_ += "\\n";
+            else if (c == '\r') text_ += "\\r";
+            else text_ += c;
+        }
+        return *this;
+    }
+    std::string take() { return std::move(text_); }
+
+private:
+    std::string text_;
+};
+
+void writeBest(Out& out, Aid aid, Measure m, const BestWin& b)
+{
+    out << "  best " << aidName(aid) << ' ' << measureName(m) << " moves=" << b.moves << " ticks=" << b.ticks
+        << " help=" << helpSetText(b.help) << " won=";
+    out.when(b.won);
+    if (!b.run.empty()) out << " run=" << b.run;
+    out << '\n';
 }
 
 // ---- reading, block by block ----
@@ -251,19 +314,8 @@ private:
 
 std::string momentText(Moment m)
 {
-    std::int64_t days = m / 86400;
-    std::int64_t secs = m % 86400;
-    if (secs < 0) {
-        secs += 86400;
-        --days;
-    }
-    std::int64_t y;
-    unsigned mo, d;
-    civilFromDays(days, y, mo, d);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04lld-%02u-%02uT%02d:%02d:%02dZ", static_cast<long long>(y), mo, d,
-                  static_cast<int>(secs / 3600), static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60));
-    return text;
+    char text[32];
+    return std::string(text, momentChars(m, text));
 }
 
 std::optional<Moment> momentFromText(std::string_view t)
@@ -298,33 +350,30 @@ bool isRunEntry(std::string_view name)
 
 std::string writeRecords(const RecordsStore& store)
 {
-    std::string out = "brimvale-records " + std::to_string(kRecordsVersion) + "\n";
-    out += "# What Brimvale remembers of your play, written by the game: the level sets\n"
+    Out out(1024 + store.sets.size() * 8000 + store.levels.size() * 600);
+    out << "brimvale-records " << kRecordsVersion << '\n';
+    out << "# What Brimvale remembers of your play, written by the game: the level sets\n"
            "# played (latest first) and every level played, known by the SHA-256 of its\n"
            "# content. The README of the game describes every line.\n";
     for (const SetRecord& s : store.sets) {
-        out += "\nset " + s.digest + "\n";
-        out += "  path " + escaped(s.path) + "\n";
-        if (s.played) out += "  played " + momentText(s.played) + "\n";
+        out << "\nset " << s.digest << "\n  path ";
+        out.escaped(s.path) << '\n';
+        if (s.played) (out << "  played ").when(s.played) << '\n';
         if (s.level)
-            out += "  at " + std::to_string(s.level) + " keys " + std::to_string(s.keys[0]) + " " +
-                   std::to_string(s.keys[1]) + " " + std::to_string(s.keys[2]) + "\n";
-        for (std::size_t k = 0; k < s.levels.size(); ++k)
-            out += "  level " + std::to_string(k + 1) + " " + s.levels[k] + "\n";
+            out << "  at " << s.level << " keys " << s.keys[0] << ' ' << s.keys[1] << ' ' << s.keys[2] << '\n';
+        for (std::size_t k = 0; k < s.levels.size(); ++k) out << "  level " << k + 1 << ' ' << s.levels[k] << '\n';
     }
     for (const auto& [digest, r] : store.levels) {
-        out += "\nlevel " + digest + "\n";
-        out += "  name " + escaped(r.name) + "\n";
-        if (r.reached) out += "  reached " + momentText(r.reached) + "\n";
-        if (r.solved) out += "  solved " + momentText(r.solved) + "\n";
-        out += "  attempts " + std::to_string(r.attempts) + "\n";
-        out += "  deaths " + std::to_string(r.deaths) + "\n";
-        out += "  wins " + std::to_string(r.wins) + "\n";
+        out << "\nlevel " << digest << "\n  name ";
+        out.escaped(r.name) << '\n';
+        if (r.reached) (out << "  reached ").when(r.reached) << '\n';
+        if (r.solved) (out << "  solved ").when(r.solved) << '\n';
+        out << "  attempts " << r.attempts << "\n  deaths " << r.deaths << "\n  wins " << r.wins << '\n';
         for (const Aid aid : {Aid::Unaided, Aid::Allowed})
             for (const Measure m : {Measure::Moves, Measure::Time})
                 if (const auto& b = r.bestOf(aid, m)) writeBest(out, aid, m, *b);
     }
-    return out;
+    return out.take();
 }
 
 RecordsRead readRecords(std::string_view text)
