@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "editor/save_file.h"
 
 FolderStorage::FolderStorage(QString folder) : folder_(std::move(folder)) {}
 
@@ -39,14 +40,8 @@ std::optional<std::string> FolderStorage::write(const std::string& entry, const 
     const QString path = pathOf(entry);
     if (!QDir().mkpath(QFileInfo(path).path()))
         return "the folder " + QDir::toNativeSeparators(QFileInfo(path).path()).toStdString() + " cannot be made";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        const std::string why = file.errorString().toStdString();
-        file.cancelWriting();
-        return why;
-    }
-    if (!file.commit()) return file.errorString().toStdString();
+    // Written whole, as the editor saves a level set.
+    if (std::string why = saveAtomically(path.toStdString(), bytes); !why.empty()) return why;
     return std::nullopt;
 }
 

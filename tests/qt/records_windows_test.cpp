@@ -128,6 +128,7 @@ private slots:
     void openRecentListsTheSetsPlayedAndResumesOne();
     void statusBarCountsTheAttemptAndShowsTheBest();
     void anUnreadableStoreIsKeptAsideAndSaidOnce();
+    void aFolderThatCannotBeWrittenIsSaidOnceAndPlayGoesOn();
     void theFirstDialogSelectsTheGamesOwnSet();
 };
 
@@ -401,6 +402,30 @@ void RecordsWindowsTest::anUnreadableStoreIsKeptAsideAndSaidOnce()
     QVERIFY(QFileInfo::exists(QDir(f.records()).filePath(QStringLiteral("records.txt"))));
     QCoreApplication::processEvents();
     QVERIFY(!g.view.mainWindow().findChild<QMessageBox*>(QStringLiteral("recordsNotice")));
+}
+
+void RecordsWindowsTest::aFolderThatCannotBeWrittenIsSaidOnceAndPlayGoesOn()
+{
+    Folders f;
+    // A folder inside a file cannot be made, whoever runs the game.
+    const QString blocked = f.set("a file.txt", {}) + QStringLiteral("/records");
+    RecordsGame g(blocked);
+    g.files << f.set("three.txt", kThree);
+    QVERIFY(g.desk.startGame({}));
+    g.win();
+    g.win();
+    QCOMPARE(g.state().curlevel, 3);
+    int notices = 0;
+    QVERIFY(waitUntil([&] {
+        notices = static_cast<int>(g.view.mainWindow().findChildren<QMessageBox*>(QStringLiteral("recordsNotice")).size());
+        return notices > 0;
+    }));
+    QCoreApplication::processEvents();
+    QCOMPARE(g.view.mainWindow().findChildren<QMessageBox*>(QStringLiteral("recordsNotice")).size(), 1);
+    QVERIFY(g.view.mainWindow().findChild<QMessageBox*>(QStringLiteral("recordsNotice"))->text().contains(
+        QStringLiteral("cannot be made")));
+    // What was played is still counted in this game.
+    QCOMPARE(g.desk.book().solvedCount(*g.desk.book().lastSet()), 2);
 }
 
 void RecordsWindowsTest::theFirstDialogSelectsTheGamesOwnSet()
