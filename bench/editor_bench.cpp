@@ -1,6 +1,7 @@
 // The level editor's speed: opening a set of 100 levels, switching between
-// its levels, a brush stroke across the whole board and a turn of the whole
-// board selected, at 4x, in the real window on the offscreen platform.
+// its levels, a brush stroke across the whole board, a turn of the whole
+// board selected and play in place starting, at 4x, in the real window on
+// the offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "editor/qt/board_canvas.h"
 #include "editor/qt/editor_window.h"
 #include "editor/qt/file_control.h"
+#include "editor/qt/play_in_place.h"
 #include "editor/qt/tool_control.h"
 #include "editor/save_file.h"
 
@@ -178,5 +180,34 @@ void BM_EditorRotateWholeSelection(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EditorRotateWholeSelection)->Unit(benchmark::kMillisecond);
+
+[[gnu::noinline]] void playInPlaceOnce(EditorWindow& window)
+{
+    window.action(QStringLiteral("playInPlace"))->trigger();
+    window.canvas().repaint();
+}
+
+// From F5 to the level's first board painted by the game, at 4x, on a
+// level of the game's own set in a set of 100: the copy with the unsaved
+// edits written, the game started on it and taken to the level.
+void BM_EditorPlayInPlaceStarts(benchmark::State& state)
+{
+    EditorWindow window;
+    window.show();
+    if (!window.files().openPath(hundredLevelSet())) std::abort();
+    window.showLevel(21);
+    window.canvas().setZoom(4);
+    window.resize(window.canvas().size() + QSize(700, 400));
+    QApplication::processEvents();
+    for (auto _ : state) {
+        playInPlaceOnce(window);
+        state.PauseTiming();
+        if (!window.playInPlace().playing()) std::abort();
+        window.action(QStringLiteral("playInPlace"))->trigger();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditorPlayInPlaceStarts)->Unit(benchmark::kMillisecond);
 
 }  // namespace

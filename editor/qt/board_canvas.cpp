@@ -130,6 +130,12 @@ void BoardCanvas::setRoute(std::vector<int> cells)
     if (!route_.empty()) update(routeBounds());
 }
 
+void BoardCanvas::showPictures(const std::array<int, kGridCells>* pictures)
+{
+    pictures_ = pictures;
+    update();
+}
+
 void BoardCanvas::showPosition(std::optional<Position> position)
 {
     if (!position && !position_) return;
@@ -185,6 +191,10 @@ void BoardCanvas::paintEvent(QPaintEvent* event)
         if (!shown[cell]) continue;
         ++paintedCells_;
         const QRect target = cellRect(cell);
+        if (pictures_) {
+            painter.drawPixmap(target, tilePicture((*pictures_)[static_cast<std::size_t>(cell)]));
+            continue;
+        }
         switch (view_) {
         case LayerView::Both:
             painter.drawPixmap(target, tilePicture(displayPicture(floor[cell], objects[cell])));
@@ -200,6 +210,8 @@ void BoardCanvas::paintEvent(QPaintEvent* event)
         }
     }
 
+    // Played in place: the game's board alone.
+    if (pictures_) return;
     if (grid_) {
         const int step = kPitch * zoom_;
         painter.setPen(QPen(QColor(0, 0, 0, 110), 1));

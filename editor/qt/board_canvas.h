@@ -49,6 +49,12 @@ public:
     using Position = std::array<std::array<Code, kGridCells>, 2>;
     void showPosition(std::optional<Position> position);
     const std::optional<Position>& position() const { return position_; }
+    // The game's board while a level is played in place, a picture a cell;
+    // null shows the level again. The pictures must outlive their showing,
+    // and a changed one is repainted by updateCell.
+    void showPictures(const std::array<int, kGridCells>* pictures);
+    bool showsPlay() const { return pictures_ != nullptr; }
+    void updateCell(int cell) { update(shownRect(cell)); }
 
     // Where cell `cell` is drawn, and which cell shows the pixel at `p` (a
     // later cell draws over the shared pixel line, as in the game); -1
@@ -99,6 +105,7 @@ private:
     int stampTop_ = 0, stampLeft_ = 0;
     std::vector<int> route_;
     std::optional<Position> position_;
+    const std::array<int, kGridCells>* pictures_ = nullptr;
     int hoverCell_ = -1;
     bool dragging_ = false;
     int paintedCells_ = 0;

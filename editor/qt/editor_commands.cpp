@@ -8,6 +8,7 @@
 #include "editor/qt/editor_icons.h"
 #include "editor/qt/editor_window.h"
 #include "editor/qt/file_control.h"
+#include "editor/qt/play_in_place.h"
 #include "editor/qt/prove_control.h"
 #include "editor/qt/tool_control.h"
 
@@ -130,10 +131,13 @@ std::vector<EditorCommand> EditorWindow::commandTable()
         {.name = "moveDown", .menu = kLevel, .text = QT_TR_NOOP("Move Do&wn"), .keys = {key(Qt::ALT | Qt::Key_Down)},
          .run = [this] { listLevelEdit(document_.moveLevel(level(), level() + 1)); },
          .enabled = [this] { return level() < document_.levelCount() - 1; }},
-        {.name = "testPlay", .menu = kLevel, .text = QT_TR_NOOP("&Test-Play in the Game Window"),
-         .keys = {key(Qt::SHIFT | Qt::Key_F5), key(Qt::Key_F5)}, .run = [this] { playLevel(); },
-         .tip = QT_TR_NOOP("The game plays this level, unsaved edits and all, in one window of its own"),
+        {.name = "playInPlace", .menu = kLevel, .text = QT_TR_NOOP("&Play in Place"), .keys = {key(Qt::Key_F5)},
+         .run = [this] { togglePlayInPlace(); }, .checked = [this] { return playInPlace_->playing(); },
+         .tip = QT_TR_NOOP("The level is played in the board itself, by the game's rules; Escape returns to editing"),
          .separatorBefore = true},
+        {.name = "testPlay", .menu = kLevel, .text = QT_TR_NOOP("&Test-Play in the Game Window"),
+         .keys = {key(Qt::SHIFT | Qt::Key_F5)}, .run = [this] { playLevel(); },
+         .tip = QT_TR_NOOP("The game plays this level, unsaved edits and all, in one window of its own")},
         {.name = "prove", .menu = kLevel, .text = QT_TR_NOOP("Pro&ve"), .keys = {key(Qt::Key_F6)},
          .run = [this] { proveLevel(); }, .tip = QT_TR_NOOP("Prove (F6): the solver searches for a shortest win of this level")},
         {.name = "cancelProof", .menu = kLevel, .text = QT_TR_NOOP("&Cancel Proof"), .keys = {key(Qt::SHIFT | Qt::Key_F6)},

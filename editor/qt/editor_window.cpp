@@ -32,6 +32,7 @@
 #include "editor/qt/findings_panel.h"
 #include "editor/qt/level_list.h"
 #include "editor/qt/level_texts.h"
+#include "editor/qt/play_in_place.h"
 #include "editor/qt/proof_panel.h"
 #include "editor/qt/prove_control.h"
 #include "editor/qt/status_line.h"
@@ -48,6 +49,7 @@ EditorWindow::EditorWindow()
       texts_(new LevelTexts(document_)),
       files_(new FileControl(document_, this)),
       testPlay_(new TestPlay(copies_, this)),
+      playInPlace_(new PlayInPlace(*canvas_, copies_, this)),
       findings_(new FindingsPanel),
       recheck_(new QTimer(this)),
       scroll_(new QScrollArea),
@@ -153,6 +155,10 @@ EditorWindow::EditorWindow()
         checkNow();
     });
     connect(files_, &FileControl::titleChanged, this, &EditorWindow::refreshTitle);
+    connect(playInPlace_, &PlayInPlace::stopped, this, &EditorWindow::playInPlaceEnded);
+    connect(playInPlace_, &PlayInPlace::captionChanged, this, [this](const QString& caption) {
+        if (playInPlace_->playing()) statusBar()->showMessage(tr("Playing \"%1\": Escape returns to editing.").arg(caption));
+    });
     connect(files_, &FileControl::status, this, [this](const QString& text) { statusBar()->showMessage(text, 5000); });
     document_.listen([this](const StoreChange&) { recheck_->start(); });
     document_.listen([this](const StoreChange& change) {
@@ -434,6 +440,34 @@ void EditorWindow::playLevel()
                              5000);
 }
 
+void EditorWindow::togglePlayInPlace()
+{
+    if (playInPlace_->playing()) {
+        playInPlace_->stop();
+        playInPlaceEnded({});
+        return;
+    }
+    tools_->finishDrag();
+    const QString why = playInPlace_->start(document_, files_->fileName(), level());
+    if (!why.isEmpty()) {
+        QMessageBox::warning(this, tr("Play in Place"), why);
+        return;
+    }
+    // Nothing but the board and its keys while the level is played.
+    for (QWidget* part : {static_cast<QWidget*>(texts_), static_cast<QWidget*>(palette_), static_cast<QWidget*>(levelList_)})
+        part->setEnabled(false);
+    canvas_->setFocus();
+    refreshCommands();
+}
+
+void EditorWindow::playInPlaceEnded(const QString& why)
+{
+    for (QWidget* part : {static_cast<QWidget*>(texts_), static_cast<QWidget*>(palette_), static_cast<QWidget*>(levelList_)})
+        part->setEnabled(true);
+    statusBar()->showMessage(why.isEmpty() ? tr("Back to editing.") : tr("%1 Back to editing.").arg(why), 5000);
+    refreshCommands();
+}
+
 void EditorWindow::proveLevel()
 {
     tools_->finishDrag();
@@ -488,10 +522,13 @@ void EditorWindow::refreshTitle()
 
 void EditorWindow::refreshCommands()
 {
+    // While a level is played in place, only the way back.
+    const bool playing = playInPlace_->playing();
     for (std::size_t k = 0; k < commands_.size(); ++k) {
         const EditorCommand& command = commands_[k];
         QAction* a = commandActions_[k];
-        a->setEnabled(!command.enabled || command.enabled());
+        const bool free = !playing || qstrcmp(command.name, "playInPlace") == 0;
+        a->setEnabled(free && (!command.enabled || command.enabled()));
         if (command.checked) a->setChecked(command.checked());
     }
 }

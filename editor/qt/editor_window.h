@@ -18,6 +18,7 @@ class FileControl;
 class FindingsPanel;
 class QTimer;
 class LevelList;
+class PlayInPlace;
 class LevelTexts;
 class ProofPanel;
 class ProveControl;
@@ -45,6 +46,7 @@ public:
     LevelList& levelList() { return *levelList_; }
     LevelTexts& texts() { return *texts_; }
     TestPlay& testPlay() { return *testPlay_; }
+    PlayInPlace& playInPlace() { return *playInPlace_; }
     ProveControl& prove() { return *prove_; }
     ProofPanel& proofPanel() { return *proofPanel_; }
     FindingsPanel& findings() { return *findings_; }
@@ -79,6 +81,9 @@ private:
     void listLevelEdit(const LevelEdit& edit);
     void stepHistory(bool forward);
     void playLevel();
+    // Plays the level shown in the board itself, or back to editing.
+    void togglePlayInPlace();
+    void playInPlaceEnded(const QString& why);
     void proveLevel();
     void checkSet();
     void showCheck(const LevelSetCheck& check);
@@ -100,6 +105,7 @@ private:
     LevelTexts* texts_;
     FileControl* files_;
     TestPlay* testPlay_;
+    PlayInPlace* playInPlace_;
     ProveControl* prove_;
     ProofPanel* proofPanel_ = nullptr;
     FindingsPanel* findings_;

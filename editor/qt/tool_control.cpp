@@ -57,7 +57,7 @@ void ToolControl::showStampPreview()
 {
     // A block is shown where it would go; a single tile needs no preview.
     const bool block = stamp_.width * stamp_.height > 1;
-    if (tool_ != Tool::Brush || !block || hover_ < 0 || capturing_) {
+    if (tool_ != Tool::Brush || !block || hover_ < 0 || capturing_ || canvas_.showsPlay()) {
         canvas_.setStampPreview(nullptr, 0, 0);
         return;
     }
@@ -74,6 +74,8 @@ void ToolControl::hovered(int cell)
 void ToolControl::pressed(int cell, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     finishDrag();
+    // A level played in place takes keys, not the mouse.
+    if (canvas_.showsPlay()) return;
     anchor_ = last_ = cell;
     if (button == Qt::RightButton) {
         // A click picks the tile; a drag captures the block as the stamp.

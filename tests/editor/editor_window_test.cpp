@@ -36,6 +36,7 @@
 #include "editor/qt/findings_panel.h"
 #include "editor/qt/level_list.h"
 #include "editor/qt/level_texts.h"
+#include "editor/qt/play_in_place.h"
 #include "editor/qt/proof_panel.h"
 #include "editor/qt/prove_control.h"
 #include "editor/qt/test_play.h"
@@ -252,6 +253,7 @@ private slots:
     void editsLeftByACrashAreOfferedBack();
     void aFileChangedOnDiskIsNoticedAndAskedAgainBeforeSaving();
     void copyWebLinkPutsTheSetAndTheLevelOnTheClipboard();
+    void playInPlaceAndBackToTheSameEdits();
 };
 
 void EditorWindowTest::openPaintUndoSaveReopen()
@@ -1287,6 +1289,55 @@ void EditorWindowTest::copyWebLinkPutsTheSetAndTheLevelOnTheClipboard()
     qToBigEndian<quint32>(static_cast<quint32>(bytes.size()), sized.data());
     QCOMPARE(qUncompress(sized + stream).toStdString(), bytes);
     QSettings().remove(QStringLiteral("webSite"));
+}
+
+void EditorWindowTest::playInPlaceAndBackToTheSameEdits()
+{
+    QTemporaryDir dir;
+    EditorWindow w;
+    showActive(w);
+    QVERIFY(w.files().openPath(proveFixture(dir)));
+    // An edit not yet saved: a wall above the start of "Near".
+    choose(w, "11");
+    drag(w, {kNewLevelStart - kSide});
+    const std::string before = writeLevelSet(w.document().contents()).bytes;
+    QTest::keyClick(&w, Qt::Key_F5);
+    QVERIFY(w.playInPlace().playing());
+    QVERIFY(w.canvas().showsPlay());
+    const auto& shown = w.playInPlace().pictures();
+    QCOMPARE(shown[kNewLevelStart - kSide], pictureOf(Code("11")));
+    // The game's keys move the character; the editor's own keys and the
+    // mouse do nothing meanwhile.
+    QTest::keyClick(&w, Qt::Key_E);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    drag(w, {0});
+    QCOMPARE(w.tools().tool(), Tool::Brush);
+    QTest::keyClick(&w.canvas(), Qt::Key_Left);
+    QVERIFY(waitUntil([&] { return shown[kNewLevelStart - 1] == pictureOf(tile::Character); }));
+    // Escape: back to the level as it was edited, its undo steps and all.
+    QTest::keyClick(&w.canvas(), Qt::Key_Escape);
+    QVERIFY(waitUntil([&] { return !w.playInPlace().playing(); }));
+    QVERIFY(!w.canvas().showsPlay());
+    QCOMPARE(writeLevelSet(w.document().contents()).bytes, before);
+    QVERIFY(w.document().canUndo());
+    QVERIFY(w.palette().isEnabled());
+
+    // Played to the exit three steps right, the won level ends play in place.
+    QTest::keyClick(&w, Qt::Key_F5);
+    QVERIFY(w.playInPlace().playing());
+    QString said;
+    answerBox(&said);
+    for (int k = 0; k < 3; ++k) QTest::keyClick(&w.canvas(), Qt::Key_Right);
+    QVERIFY(waitUntil([&] { return !w.playInPlace().playing(); }));
+    QCOMPARE(said, QStringLiteral("You beat the level! Cool!"));
+    QCOMPARE(writeLevelSet(w.document().contents()).bytes, before);
+
+    // A level with nobody to move is said so, and not played.
+    w.showLevel(2);
+    answerBox(&said);
+    run(w, "playInPlace");
+    QVERIFY(!w.playInPlace().playing());
+    QVERIFY2(said.contains(QStringLiteral("no character")), qPrintable(said));
 }
 
 QTEST_MAIN(EditorWindowTest)

@@ -1,0 +1,213 @@
+#include "editor/qt/play_in_place.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+#include "editor/qt/board_canvas.h"
+#include "editor/qt/scratch_copies.h"
+#include "game/game_events.h"
+#include "levels/tiles.h"
+#include "play/random_source.h"
+#include "screens/qt/key_codes.h"
+
+namespace {
+
+// Counts the calls into the game under way: the game is ended only once
+// none is, never from inside one of its own boxes.
+struct Inside {
+    explicit Inside(int& depth) : depth_(depth) { ++depth_; }
+    ~Inside() { --depth_; }
+    int& depth_;
+};
+
+int gameDepth = 0;
+
+}  // namespace
+
+PlayInPlace::PlayInPlace(BoardCanvas& canvas, ScratchCopies& copies, QWidget* window)
+    : QObject(window), canvas_(canvas), copies_(copies), window_(window), random_(std::make_unique<ClockRandom>())
+{
+    for (QTimer* timer : {&worldTicks_, &holdTicks_}) timer->setInterval(kTickMs);
+    connect(&worldTicks_, &QTimer::timeout, this, [this] {
+        if (!game_) return;
+        const Inside inside(gameDepth);
+        game_->worldTick();
+    });
+    connect(&holdTicks_, &QTimer::timeout, this, [this] {
+        if (!game_) return;
+        const Inside inside(gameDepth);
+        game_->holdTick();
+    });
+}
+
+PlayInPlace::~PlayInPlace()
+{
+    qApp->removeEventFilter(this);
+}
+
+QString PlayInPlace::start(const LevelSetDocument& document, const QString& fileName, int level)
+{
+    if (playing()) return {};
+    // What would keep the game from this level, said before it starts.
+    const StoredLevel& shown = document.level(level);
+    const auto& objects = codesOf(shown, Layer::Object);
+    if (std::none_of(objects.begin(), objects.end(), [](Code c) { return isCharacterOrStart(c); }))
+        return tr("Level %1 has no character (no \"16\", \"18\" or \"99\" on its objects): there would be nobody to move.")
+            .arg(level + 1);
+    for (int earlier = 0; earlier < level; ++earlier)
+        if (document.level(earlier).name == shown.name)
+            return tr("Level %1 has the same name as level %2, so the game's Password leads to level %2. Rename it "
+                      "to play it here.")
+                .arg(level + 1)
+                .arg(earlier + 1);
+    QString why;
+    const QString copy = copies_.write(document, fileName, why);
+    if (copy.isEmpty()) return tr("The copy to play could not be written: %1").arg(why);
+
+    won_ = stopping_ = false;
+    pictures_.fill(0);
+    game_ = std::make_unique<Game>(static_cast<View&>(*this), *random_);
+    answers_ = {copy.toStdString(), shown.name};
+    canvas_.showPictures(&pictures_);
+    qApp->installEventFilter(this);
+    {
+        const Inside inside(gameDepth);
+        // The start-up load, then Password to the level, as the game's own
+        // command line takes it there.
+        if (!game_->start()) {
+            stopSoon(tr("The game would not open the set."));
+            return {};
+        }
+        if (level > 0) game_->menu(MenuCommand::Password);
+    }
+    answers_.clear();
+    emit started();
+    return {};
+}
+
+void PlayInPlace::stop()
+{
+    if (!game_) return;
+    worldTicks_.stop();
+    holdTicks_.stop();
+    qApp->removeEventFilter(this);
+    game_.reset();
+    canvas_.showPictures(nullptr);
+}
+
+void PlayInPlace::stopSoon(const QString& why)
+{
+    if (stopping_) return;
+    stopping_ = true;
+    stopWhy_ = why;
+    QTimer::singleShot(0, this, &PlayInPlace::stopWhenFree);
+}
+
+void PlayInPlace::stopWhenFree()
+{
+    if (!game_) return;
+    // Once the game's event, and any box of it, has returned.
+    if (gameDepth > 0 || QApplication::activeModalWidget()) {
+        QTimer::singleShot(20, this, &PlayInPlace::stopWhenFree);
+        return;
+    }
+    stop();
+    emit stopped(stopWhy_);
+}
+
+void PlayInPlace::key(int code)
+{
+    if (!game_ || stopping_) return;
+    const Inside inside(gameDepth);
+    game_->key(code);
+}
+
+bool PlayInPlace::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !game_ || QApplication::activeModalWidget()) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != window_) return false;
+    const auto* press = static_cast<QKeyEvent*>(event);
+    if (press->key() == Qt::Key_Escape) {
+        stopSoon({});
+        return true;
+    }
+    const int code = gameKeyCode(press->key());
+    if (code == 0 || press->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    key(code);
+    return true;
+}
+
+void PlayInPlace::showPicture(int cell, int pic)
+{
+    pictures_[static_cast<std::size_t>(cell)] = pic;
+    canvas_.updateCell(cell);
+}
+
+void PlayInPlace::resetBoard()
+{
+    pictures_.fill(pictureOf(tile::Grass));
+    canvas_.update();
+}
+
+void PlayInPlace::setCaption(const std::string& text)
+{
+    emit captionChanged(QString::fromStdString(text));
+}
+
+void PlayInPlace::messageBox(const std::string& title, const std::string& text, bool infoIcon)
+{
+    QMessageBox box(infoIcon ? QMessageBox::Information : QMessageBox::NoIcon, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::Ok, window_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    // A won level is where playing in place ends; the game's next level is
+    // the next level's to be played.
+    if (won_) stopSoon(tr("Level won."));
+}
+
+std::string PlayInPlace::inputBox(const std::string& title, const std::string& prompt)
+{
+    if (!answers_.empty()) {
+        std::string answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+    return QInputDialog::getText(window_, QString::fromStdString(title), QString::fromStdString(prompt)).toStdString();
+}
+
+std::string PlayInPlace::fileDialog(const std::string&)
+{
+    // Only the copy is ever opened here.
+    if (answers_.empty()) return {};
+    std::string answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+void PlayInPlace::setTimer(Timer timer, bool running)
+{
+    QTimer* t = timer == Timer::EnemyCounter ? &worldTicks_ : timer == Timer::HoldSwitch ? &holdTicks_ : nullptr;
+    if (!t) return;  // the credits roll is the game window's
+    if (running && !t->isActive()) t->start();
+    if (!running) t->stop();
+}
+
+void PlayInPlace::creditsFinished()
+{
+    stopSoon(tr("The credits roll."));
+}
+
+void PlayInPlace::endGame()
+{
+    stopSoon(tr("The game ended."));
+}
+
+void PlayInPlace::soundCue(Cue cue)
+{
+    if (cue == Cue::Win) won_ = true;
+}
