@@ -6,13 +6,14 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QSettings>
 
 #include "editor/qt/board_canvas.h"
 #include "editor/qt/scratch_copies.h"
 #include "game/game_events.h"
 #include "levels/tiles.h"
 #include "play/random_source.h"
-#include "screens/qt/key_codes.h"
+#include "screens/qt/key_actions.h"
 
 namespace {
 
@@ -69,6 +70,9 @@ QString PlayInPlace::start(const LevelSetDocument& document, const QString& file
     if (copy.isEmpty()) return tr("The copy to play could not be written: %1").arg(why);
 
     won_ = stopping_ = false;
+    // The keys as the player set them in the game.
+    QSettings game(QStringLiteral("Brimvale"), QStringLiteral("Brimvale"));
+    bindings_ = KeyBindings::read(game);
     pictures_.fill(0);
     game_ = std::make_unique<Game>(static_cast<View&>(*this), *random_);
     answers_ = {copy.toStdString(), shown.name};
@@ -136,9 +140,10 @@ bool PlayInPlace::eventFilter(QObject* watched, QEvent* event)
         stopSoon({});
         return true;
     }
-    const int code = gameKeyCode(press->key());
-    if (code == 0 || press->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    key(code);
+    // The player's own keys for the game's actions.
+    const KeyAction* action = bindings_.actionFor(press->keyCombination());
+    if (!action || action->gameKey == 0) return false;
+    key(action->gameKey);
     return true;
 }
 

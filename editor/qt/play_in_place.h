@@ -15,6 +15,7 @@
 
 #include "editor/level_set_document.h"
 #include "play/view.h"
+#include "screens/qt/key_bindings.h"
 
 class BoardCanvas;
 class ClockRandom;
@@ -80,6 +81,7 @@ private:
     QTimer worldTicks_, holdTicks_;
     // What the file dialog and the password box answer while play starts.
     std::deque<std::string> answers_;
+    KeyBindings bindings_;
     bool won_ = false;
     bool stopping_ = false;
     QString stopWhy_;
