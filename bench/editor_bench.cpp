@@ -151,6 +151,18 @@ void BM_EditorStrokeAcrossBoard(benchmark::State& state)
 }
 BENCHMARK(BM_EditorStrokeAcrossBoard)->Unit(benchmark::kMillisecond);
 
+// The window shown on a level of the game's own set (in the set of 100),
+// the whole board in view at 4x.
+void showOwnLevelAtFourTimes(EditorWindow& window)
+{
+    window.show();
+    if (!window.files().openPath(hundredLevelSet())) std::abort();
+    window.showLevel(21);
+    window.canvas().setZoom(4);
+    window.resize(window.canvas().size() + QSize(700, 400));
+    QApplication::processEvents();
+}
+
 [[gnu::noinline]] void rotateOnce(EditorWindow& window)
 {
     window.tools().turn(Turn::Clockwise);
@@ -163,12 +175,7 @@ BENCHMARK(BM_EditorStrokeAcrossBoard)->Unit(benchmark::kMillisecond);
 void BM_EditorRotateWholeSelection(benchmark::State& state)
 {
     EditorWindow window;
-    window.show();
-    if (!window.files().openPath(hundredLevelSet())) std::abort();
-    window.showLevel(21);
-    window.canvas().setZoom(4);
-    window.resize(window.canvas().size() + QSize(700, 400));
-    QApplication::processEvents();
+    showOwnLevelAtFourTimes(window);
     window.tools().selectAll();
     for (auto _ : state) {
         rotateOnce(window);
@@ -193,12 +200,7 @@ BENCHMARK(BM_EditorRotateWholeSelection)->Unit(benchmark::kMillisecond);
 void BM_EditorPlayInPlaceStarts(benchmark::State& state)
 {
     EditorWindow window;
-    window.show();
-    if (!window.files().openPath(hundredLevelSet())) std::abort();
-    window.showLevel(21);
-    window.canvas().setZoom(4);
-    window.resize(window.canvas().size() + QSize(700, 400));
-    QApplication::processEvents();
+    showOwnLevelAtFourTimes(window);
     for (auto _ : state) {
         playInPlaceOnce(window);
         state.PauseTiming();
