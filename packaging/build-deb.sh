@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
-(cd build && cpack)
+cmake --preset normal
+cmake --build --preset normal -j "$(nproc)"
+cpack --preset package
 ls "$PWD"/build/package/brimvale_*.deb

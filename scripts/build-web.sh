@@ -20,10 +20,6 @@ if ! cmp -s web/package-lock.json "$stamp" 2>/dev/null; then
   cp web/package-lock.json "$stamp"
 fi
 
-cmake -S . -B build-web -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-  -DCMAKE_BUILD_TYPE=MinSizeRel -DBRIMVALE_GUI=OFF -DBRIMVALE_BENCH=OFF \
-  "-DCMAKE_CXX_FLAGS=-pthread -fexceptions" \
-  "-DBRIMVALE_NATIVE_SCRIPT=$native/brimvale-script"
-cmake --build build-web -j "$(nproc)"
+cmake --preset web "-DBRIMVALE_NATIVE_SCRIPT=$native/brimvale-script"
+cmake --build --preset web -j "$(nproc)"
 echo "The site is in build-web/site/"

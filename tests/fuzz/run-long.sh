@@ -5,9 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-1800}
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIMVALE_FUZZ=ON \
-  -DBRIMVALE_GUI=OFF -DBRIMVALE_BENCH=OFF >/dev/null
-cmake --build build-fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 for target in level_reader game records_reader; do
   work=build-fuzz/long-corpus/$target
   mkdir -p "$work"

@@ -4,9 +4,10 @@
 # PROOFS/human_pace holds a hand-made proof of that level at this pace (a level
 # too deep for the search), which brimvale-script plays instead. Fails naming
 # every level that could not be won.
+include(${CMAKE_CURRENT_LIST_DIR}/../run_report.cmake)
 file(GLOB proofs ${PROOFS}/level_*.script)
 list(SORT proofs)
-set(failed "")
+list(LENGTH proofs total)
 foreach(proof IN LISTS proofs)
   get_filename_component(name ${proof} NAME)
   string(REGEX REPLACE "^level_0*([0-9]+)\\.script$" "\\1" level ${name})
@@ -18,14 +19,7 @@ foreach(proof IN LISTS proofs)
                             --max-memory 1024 --quiet
                     RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
   endif()
-  if(NOT status EQUAL 0)
-    list(APPEND failed ${level})
-    message("level ${level}: exit status ${status}\n${said}")
-  endif()
+  report_run(level_${level} "${status}" "${said}")
 endforeach()
-
-if(failed)
-  string(REPLACE ";" " " failed "${failed}")
-  message(FATAL_ERROR "not won at 3 ticks a key: level ${failed}")
-endif()
+report_runs(${total} "levels not won at 3 ticks a key")
 message("every level can be won at 3 ticks a key")
