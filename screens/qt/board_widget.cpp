@@ -47,9 +47,39 @@ std::bitset<BoardWidget::kCells> BoardWidget::cellsShowing(const QRegion& region
 
 void BoardWidget::setPicture(int cell, int pic)
 {
-    if (cell < 0 || cell >= kCells || pictures_[cell] == pic) return;
+    if (cell < 0 || cell >= kCells) return;
+    const int floor = floorOf_ ? floorOf_(cell) : 0;
+    if (pictures_[cell] == pic && floors_[cell] == floor) return;
+    const bool shownAlike = pictures_[cell] == pic && !floorsShown_;
     pictures_[cell] = pic;
-    update(shownRect(cell));
+    floors_[cell] = floor;
+    if (!shownAlike) update(shownRect(cell));
+}
+
+void BoardWidget::setFloorSource(std::function<int(int cell)> floorOf)
+{
+    floorOf_ = std::move(floorOf);
+    readFloors();
+}
+
+void BoardWidget::readFloors()
+{
+    for (int cell = 0; cell < kCells; ++cell) floors_[cell] = floorOf_ ? floorOf_(cell) : 0;
+}
+
+void BoardWidget::showFloorsUnderObjects(bool shown)
+{
+    if (shown == floorsShown_) return;
+    floorsShown_ = shown;
+    readFloors();
+    update();
+}
+
+void BoardWidget::showColourMarks(bool shown)
+{
+    if (shown == marksShown_) return;
+    marksShown_ = shown;
+    update();
 }
 
 void BoardWidget::fill(int pic)
@@ -69,5 +99,24 @@ void BoardWidget::paintEvent(QPaintEvent* event)
     // Painted in cell order, so a shared pixel line belongs to the right or
     // lower neighbour.
     for (int cell = 0; cell < kCells; ++cell)
-        if (shown[cell]) painter.drawPixmap(shownRect(cell), tilePicture(pictures_[cell]));
+        if (shown[cell]) paintCell(painter, cell);
+}
+
+void BoardWidget::paintCell(QPainter& painter, int cell) const
+{
+    const QRect r = shownRect(cell);
+    const int pic = pictures_[cell];
+    const int floor = floors_[cell];
+    // An object over its floor; a floor of no picture keeps the object's
+    // own grass.
+    const QPixmap object = floorsShown_ && floor > 0 && floor != pic ? objectPicture(pic) : QPixmap();
+    if (object.isNull()) {
+        painter.drawPixmap(r, tilePicture(pic));
+    } else {
+        painter.drawPixmap(r, tilePicture(floor));
+        if (const QPixmap mark = markPicture(floor); marksShown_ && !mark.isNull()) painter.drawPixmap(r, mark);
+        painter.drawPixmap(r, object);
+    }
+    if (!marksShown_) return;
+    if (const QPixmap mark = markPicture(pic); !mark.isNull()) painter.drawPixmap(r, mark);
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bitset>
+#include <functional>
 
 #include <QWidget>
 
@@ -22,7 +23,8 @@ public:
 
     explicit BoardWidget(QWidget* parent = nullptr);
 
-    // Only a cell whose picture changes is repainted.
+    // Only a cell whose picture changes is repainted (or, with floors under
+    // objects, whose floor changes).
     void setPicture(int cell, int pic);
     void fill(int pic);
     int picture(int cell) const { return pictures_[cell]; }
@@ -41,10 +43,31 @@ public:
     // 1 to kMaxZoom; the widget takes the board's size at that zoom.
     void setZoom(int zoom);
 
+    // ---- what the player may add to the pictures (View menu) ----
+    // The picture of a cell's floor (the game's floor layer, 0 for none),
+    // asked whenever a cell's picture is set.
+    void setFloorSource(std::function<int(int cell)> floorOf);
+    int floor(int cell) const { return floors_[cell]; }
+    // An object is drawn over the floor of its cell, from its picture
+    // without grass; off, each cell shows its one picture.
+    void showFloorsUnderObjects(bool shown);
+    bool floorsUnderObjects() const { return floorsShown_; }
+    // Each key, keydoor, switch, laser, hold switch and hold laser shows the
+    // shape of its colour.
+    void showColourMarks(bool shown);
+    bool colourMarks() const { return marksShown_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintCell(QPainter& painter, int cell) const;
+    void readFloors();
+
     std::array<int, kCells> pictures_{};
+    std::array<int, kCells> floors_{};
+    std::function<int(int)> floorOf_;
+    bool floorsShown_ = false;
+    bool marksShown_ = false;
     int zoom_ = 1;
 };

@@ -49,6 +49,8 @@ std::vector<KeyAction> makeTable()
         {"speed100", G::View, QT_TRANSLATE_NOOP("KeyAction", "Speed 100 %"), {}, 0, "mnuSpeed100"},
         {"speed75", G::View, QT_TRANSLATE_NOOP("KeyAction", "Speed 75 %"), {}, 0, "mnuSpeed75"},
         {"speed50", G::View, QT_TRANSLATE_NOOP("KeyAction", "Speed 50 %"), {}, 0, "mnuSpeed50"},
+        {"floors", G::View, QT_TRANSLATE_NOOP("KeyAction", "Show Floors Under Objects"), {}, 0, "mnuFloors"},
+        {"colourMarks", G::View, QT_TRANSLATE_NOOP("KeyAction", "Colour Marks"), {}, 0, "mnuColourMarks"},
 
         {"keys", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Keys..."), {}, 0, "mnuKeys"},
     };

@@ -37,6 +37,49 @@ QPixmap tilePicture(int pic)
     return slot;
 }
 
+QPixmap objectPicture(int pic)
+{
+    static std::array<QPixmap, 100> cache;
+    static std::array<bool, 100> looked{};
+    if (pic < 1 || pic > 99) return QPixmap();
+    if (!looked[pic]) {
+        looked[pic] = true;
+        // Null where the tile has no such picture.
+        cache[pic] = loadPicture(QStringLiteral("objects/%1.xpm").arg(pic, 2, 10, QLatin1Char('0')));
+    }
+    return cache[pic];
+}
+
+namespace {
+
+// The colour a tile is told by, as its mark's name; empty for other tiles.
+QString markedColour(int pic)
+{
+    static const char* const threeColours[] = {"red", "blue", "purple"};
+    static const char* const fiveColours[] = {"red", "blue", "purple", "yellow", "green"};
+    if (pic >= 22 && pic <= 24) return QLatin1String(threeColours[pic - 22]);  // switches
+    if (pic >= 32 && pic <= 34) return QLatin1String(threeColours[pic - 32]);  // lasers
+    if (pic >= 25 && pic <= 29) return QLatin1String(fiveColours[pic - 25]);   // hold switches
+    if (pic >= 35 && pic <= 39) return QLatin1String(fiveColours[pic - 35]);   // hold lasers
+    // Keys and keydoors go blue, red, purple.
+    static const char* const keyColours[] = {"blue", "red", "purple"};
+    if (pic >= 92 && pic <= 94) return QLatin1String(keyColours[pic - 92]);
+    if (pic >= 95 && pic <= 97) return QLatin1String(keyColours[pic - 95]);
+    return QString();
+}
+
+}  // namespace
+
+QPixmap markPicture(int pic)
+{
+    static std::array<QPixmap, 100> cache;
+    if (pic < 1 || pic > 99) return QPixmap();
+    const QString colour = markedColour(pic);
+    if (colour.isEmpty()) return QPixmap();
+    if (cache[pic].isNull()) cache[pic] = loadPicture(QStringLiteral("marks/%1.xpm").arg(colour));
+    return cache[pic];
+}
+
 QIcon gameIcon()
 {
     return QIcon(loadPicture(QStringLiteral("icon.xpm")));

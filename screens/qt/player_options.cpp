@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QSettings>
 
+#include "screens/qt/board_widget.h"
 #include "screens/qt/keys_dialog.h"
 #include "screens/qt/main_window.h"
 #include "screens/qt/qt_view.h"
@@ -13,6 +14,8 @@
 namespace {
 
 const QString kSpeed = QStringLiteral("view/speed");
+const QString kFloors = QStringLiteral("view/floorsUnderObjects");
+const QString kMarks = QStringLiteral("view/colourMarks");
 
 int storedSpeed(QSettings& settings)
 {
@@ -32,6 +35,13 @@ PlayerOptions::PlayerOptions(QtView& view, QSettings& settings) : QObject(&view.
     speed_ = readable ? storedSpeed(settings_) : 100;
     view_.setWorldSpeed(speed_);
     for (QAction* item : speeds_->actions()) item->setChecked(item->data().toInt() == speed_);
+    const auto on = [&](const QString& key) { return readable && settings_.value(key).toString() == QStringLiteral("true"); };
+    const bool floors = on(kFloors);
+    const bool marks = on(kMarks);
+    floors_->setChecked(floors);
+    marks_->setChecked(marks);
+    view_.mainWindow().board()->showFloorsUnderObjects(floors);
+    view_.mainWindow().board()->showColourMarks(marks);
     view_.mainWindow().setKeyBindings(KeyBindings::read(settings_));
 }
 
@@ -52,6 +62,9 @@ void PlayerOptions::addMenus()
         connect(item, &QAction::triggered, this, [this, percent] { setWorldSpeed(percent); });
     }
 
+    floors_ = addSwitch(view, "mnuFloors", tr("Show Floors &Under Objects"), &PlayerOptions::showFloorsUnderObjects);
+    marks_ = addSwitch(view, "mnuColourMarks", tr("Colour &Marks"), &PlayerOptions::showColourMarks);
+
     QMenu* settings = main.menuBar()->addMenu(tr("&Settings"));
     settings->setObjectName(QStringLiteral("mnuSettings"));
     QAction* keys = settings->addAction(tr("&Keys..."));
@@ -61,6 +74,37 @@ void PlayerOptions::addMenus()
     for (QMenu* menu : {speed, settings})
         connect(menu, &QMenu::aboutToHide, &main, [&main] { main.setFocus(Qt::OtherFocusReason); },
                 Qt::QueuedConnection);
+}
+
+QAction* PlayerOptions::addSwitch(QMenu* menu, const char* objectName, const QString& text,
+                                  void (PlayerOptions::*apply)(bool))
+{
+    QAction* item = menu->addAction(text);
+    item->setObjectName(QString::fromLatin1(objectName));
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, [this, apply](bool on) { (this->*apply)(on); });
+    return item;
+}
+
+void PlayerOptions::keep(const QString& key, bool on)
+{
+    if (on) settings_.setValue(key, true);
+    else settings_.remove(key);
+    settings_.sync();
+}
+
+void PlayerOptions::showFloorsUnderObjects(bool shown)
+{
+    floors_->setChecked(shown);
+    view_.mainWindow().board()->showFloorsUnderObjects(shown);
+    keep(kFloors, shown);
+}
+
+void PlayerOptions::showColourMarks(bool shown)
+{
+    marks_->setChecked(shown);
+    view_.mainWindow().board()->showColourMarks(shown);
+    keep(kMarks, shown);
 }
 
 void PlayerOptions::setWorldSpeed(int percent)

@@ -1,14 +1,16 @@
 // The player's own choices beyond the zoom and the status bar: the world's
-// speed, and the keys (Settings → Keys). Each has its menu items, is
-// remembered in the game's settings file, and is left as the game has it
-// when never chosen.
+// speed, floors drawn under objects, colour marks, and the keys (Settings →
+// Keys). Each has its menu items, is remembered in the game's settings file,
+// and is left as the game has it when never chosen.
 #pragma once
 
 #include <QObject>
 
 #include "screens/qt/key_bindings.h"
 
+class QAction;
 class QActionGroup;
+class QMenu;
 class QSettings;
 class QtView;
 
@@ -24,15 +26,23 @@ public:
 
     int worldSpeed() const { return speed_; }
     void setWorldSpeed(int percent);
+    void showFloorsUnderObjects(bool shown);
+    void showColourMarks(bool shown);
     void setKeyBindings(const KeyBindings& bindings);
     // Settings → Keys: the dialog, and its keys kept once it is accepted.
     void editKeys();
 
 private:
     void addMenus();
+    // A switch of the View menu that `apply` turns on and off.
+    QAction* addSwitch(QMenu* menu, const char* objectName, const QString& text, void (PlayerOptions::*apply)(bool));
+    // A switch is written only while it is on.
+    void keep(const QString& key, bool on);
 
     QtView& view_;
     QSettings& settings_;
     int speed_ = 100;
     QActionGroup* speeds_ = nullptr;
+    QAction* floors_ = nullptr;
+    QAction* marks_ = nullptr;
 };

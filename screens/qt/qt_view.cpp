@@ -70,6 +70,8 @@ QtView::~QtView() = default;
 void QtView::drive(GameInput& game)
 {
     game_ = &game;
+    // The floor under each object, for a board that draws it.
+    main_->board()->setFloorSource([&game](int cell) { return pictureOf(game.state().board().lv0[cell]); });
     // Every event, then the status bar.
     const auto after = [this](auto event) {
         return [this, event](auto... args) {
