@@ -207,11 +207,11 @@ void FileControl::checkDisk()
 {
     // A file replaced whole (as saving does) is watched anew.
     if (!path_.isEmpty() && !watcher_->files().contains(path_) && QFileInfo::exists(path_)) watcher_->addPath(path_);
-    static bool asking = false;
-    if (asking || keptOverChange_ || !changedOnDisk()) return;
-    asking = true;
+    // One question at a time, however often the file changes meanwhile.
+    if (askingAboutDisk_ || keptOverChange_ || !changedOnDisk()) return;
+    askingAboutDisk_ = true;
     const bool reload = askAboutDisk(DiskQuestion::WhileEditing);
-    asking = false;
+    askingAboutDisk_ = false;
     if (reload) {
         openPath(QString(path_));
     } else {

@@ -98,6 +98,7 @@ private:
     std::string diskBytes_;
     // The designer kept their edits over a changed file: asked again before saving.
     bool keptOverChange_ = false;
+    bool askingAboutDisk_ = false;
     QFileSystemWatcher* watcher_;
     RecoveryStore recovery_;
     QTimer* recoveryTimer_;
