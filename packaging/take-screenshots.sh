@@ -88,11 +88,10 @@ kill "$game"
 wait "$game" 2>/dev/null || true
 
 # The editor on the game's own set, at level 22, whose trucks and floors fill
-# the board, zoomed out once so that the whole board shows.
+# the board; it opens with the whole board in view.
 QT_SCALE_FACTOR=$editor_scale "$build/brimvale-editor" "$levels" 2>"$work/editor.log" &
 editor=$!
 pids+=("$editor")
 main=$(window "$editor" 'Brimvale Editor$')
 xdotool windowfocus --sync "$main" key --repeat 21 --delay 100 Next
-xdotool key ctrl+minus
 shoot "$editor" "$main" editor-level.png

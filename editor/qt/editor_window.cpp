@@ -177,6 +177,9 @@ EditorWindow::EditorWindow()
     refreshCommands();
     checkNow();
     fitToScreen();
+    // The keys go to the board first: a tool's letter picks the tool rather
+    // than typing into the level's name.
+    canvas_->setFocus();
 }
 
 int EditorWindow::fittingZoom() const

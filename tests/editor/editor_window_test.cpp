@@ -1175,10 +1175,16 @@ void EditorWindowTest::keyboardShortcutsListEveryCommandKey()
 void EditorWindowTest::theWholeBoardIsInViewAndFitFindsTheZoom()
 {
     // The window as it first opens: the whole board, at the largest zoom
-    // that leaves it whole.
+    // that leaves it whole, with the keys on the board (a tool's letter
+    // picks the tool, typing nothing into the name).
     EditorWindow w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), &w.canvas());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R);
+    QCOMPARE(w.tools().tool(), Tool::Select);
+    QVERIFY(!w.isWindowModified());
     QVERIFY(waitUntil([&] { return w.canvas().visibleRegion().boundingRect() == w.canvas().rect(); }));
     const int opened = w.canvas().zoom();
     run(w, "zoomIn");
