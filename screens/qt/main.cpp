@@ -12,6 +12,7 @@
 
 #include "game/game_events.h"
 #include "replay/session_recorder.h"
+#include "records/help_kinds.h"
 #include "records/play_tracker.h"
 #include "records/qt/folder_storage.h"
 #include "records/qt/records_desk.h"
@@ -62,7 +63,7 @@ int main(int argc, char** argv)
     view.mainWindow().applyViewChoice(readViewChoice(settings));
     QObject::connect(&view.mainWindow(), &MainWindow::viewChosen, &view.mainWindow(),
                      [&settings](const ViewChoice& choice) { writeViewChoice(settings, choice); });
-    // The speed and the keys, as the player left them.
+    // The speed, the floors and marks and the keys, as the player left them.
     PlayerOptions playerOptions(view, settings);
     ClockRandom clock;
     // A replay decides the draws while it plays.
@@ -88,6 +89,10 @@ int main(int argc, char** argv)
     GameInput& input = recorder ? recorder->input(tracked) : tracked;
     view.drive(input);
     if (records) records->drive(input);
+    // A slower world is help, as the records keep it.
+    if (records)
+        playerOptions.onSlowerWorld(
+            [&records](bool slower) { records->helpLog().lastingHelp(HelpKind::SlowerSpeed, slower); });
 
     // For this game alone: the editor's zoom, and its file's name in messages.
     if (options.zoom > 0) view.mainWindow().setZoom(options.zoom);

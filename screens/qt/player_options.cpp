@@ -42,6 +42,7 @@ PlayerOptions::PlayerOptions(QtView& view, QSettings& settings) : QObject(&view.
     marks_->setChecked(marks);
     view_.mainWindow().board()->showFloorsUnderObjects(floors);
     view_.mainWindow().board()->showColourMarks(marks);
+    view_.mainWindow().status()->showColourMarks(marks);
     view_.mainWindow().setKeyBindings(KeyBindings::read(settings_));
 }
 
@@ -104,12 +105,21 @@ void PlayerOptions::showColourMarks(bool shown)
 {
     marks_->setChecked(shown);
     view_.mainWindow().board()->showColourMarks(shown);
+    view_.mainWindow().status()->showColourMarks(shown);
     keep(kMarks, shown);
+}
+
+void PlayerOptions::onSlowerWorld(std::function<void(bool slower)> tell)
+{
+    tellSlower_ = std::move(tell);
+    if (tellSlower_) tellSlower_(speed_ < 100);
 }
 
 void PlayerOptions::setWorldSpeed(int percent)
 {
+    const bool wasSlower = speed_ < 100;
     speed_ = percent;
+    if (tellSlower_ && wasSlower != (percent < 100)) tellSlower_(percent < 100);
     view_.setWorldSpeed(percent);
     for (QAction* item : speeds_->actions()) item->setChecked(item->data().toInt() == percent);
     if (percent == 100) settings_.remove(kSpeed);

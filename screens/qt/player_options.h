@@ -4,6 +4,8 @@
 // and is left as the game has it when never chosen.
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 
 #include "screens/qt/key_bindings.h"
@@ -26,6 +28,10 @@ public:
 
     int worldSpeed() const { return speed_; }
     void setWorldSpeed(int percent);
+    // Told at once and at every change whether the world runs slower than
+    // its own pace: the records keep a win played so with the bests that
+    // had help.
+    void onSlowerWorld(std::function<void(bool slower)> tell);
     void showFloorsUnderObjects(bool shown);
     void showColourMarks(bool shown);
     void setKeyBindings(const KeyBindings& bindings);
@@ -45,4 +51,5 @@ private:
     QActionGroup* speeds_ = nullptr;
     QAction* floors_ = nullptr;
     QAction* marks_ = nullptr;
+    std::function<void(bool)> tellSlower_;
 };

@@ -29,6 +29,12 @@ void StatusStrip::setZoom(int zoom)
     update();
 }
 
+void StatusStrip::showColourMarks(bool shown)
+{
+    marks_ = shown;
+    update();
+}
+
 QString StatusStrip::levelText() const
 {
     return QStringLiteral("Level %1 of %2").arg(info_.level).arg(info_.levels);
@@ -69,7 +75,10 @@ void StatusStrip::paintEvent(QPaintEvent*)
         const int textWidth = metrics.horizontalAdvance(n);
         painter.drawText(QRect(right - textWidth, 0, textWidth, height()), Qt::AlignRight | Qt::AlignVCenter, n);
         right -= textWidth + zoom_;
-        painter.drawPixmap(QRect(right - tile, top, tile, tile), tilePicture(kPictures[static_cast<std::size_t>(item)]));
+        const int pic = kPictures[static_cast<std::size_t>(item)];
+        const QRect shown(right - tile, top, tile, tile);
+        painter.drawPixmap(shown, tilePicture(pic));
+        if (const QPixmap mark = markPicture(pic); marks_ && !mark.isNull()) painter.drawPixmap(shown, mark);
         right -= tile + kGap * zoom_;
     }
     // The level in the room that is left: in words where they fit.

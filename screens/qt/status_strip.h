@@ -24,6 +24,8 @@ public:
     void setInfo(const StatusInfo& info);
     const StatusInfo& info() const { return info_; }
     void setZoom(int zoom);
+    // The keys' pictures with the shapes of their colours (View → Colour Marks).
+    void showColourMarks(bool shown);
 
     // The text beside the level, and each picture with its count, as shown.
     QString levelText() const;
@@ -43,4 +45,5 @@ private:
 
     StatusInfo info_;
     int zoom_ = 1;
+    bool marks_ = false;
 };

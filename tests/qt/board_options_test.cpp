@@ -173,6 +173,21 @@ void BoardOptionsTest::theViewMenuTurnsThemOnAndRemembers()
     item("mnuColourMarks")->trigger();
     QVERIFY(main.board()->floorsUnderObjects());
     QVERIFY(main.board()->colourMarks());
+    // The keys held, in the status bar, show their marks too: the red key's.
+    main.showStatusBar(true);
+    const QImage strip = main.status()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage mark = markPicture(93).toImage().convertToFormat(QImage::Format_ARGB32);
+    bool marked = false;
+    for (int y = 0; y < strip.height() && !marked; ++y)
+        for (int x = 0; x + 16 <= strip.width() && !marked; ++x) {
+            bool all = true;
+            for (int my = 0; my < 7 && all; ++my)
+                for (int mx = 0; mx < 7 && all; ++mx)
+                    if (y + my >= strip.height() || (qAlpha(mark.pixel(mx, my)) && strip.pixel(x + mx, y + my) != mark.pixel(mx, my)))
+                        all = false;
+            marked = all;
+        }
+    QVERIFY(marked);
     QCOMPARE(settings.value(QStringLiteral("view/floorsUnderObjects")).toString(), QStringLiteral("true"));
 
     QtView next;

@@ -320,6 +320,15 @@ void KeysTest::aSlowerWorldTicksLessOften()
         QCOMPARE(w.view.timer(Timer::CredTimer).interval(), 50);
         QVERIFY(main.findChild<QAction*>(QString::fromLatin1(speed.item))->isChecked());
     }
+    // Whoever keeps the records hears whether the world is slower: at once,
+    // then at each change between the game's own speed and a slower one.
+    std::vector<bool> slower;
+    options.onSlowerWorld([&slower](bool on) { slower.push_back(on); });
+    main.findChild<QAction*>(QStringLiteral("mnuSpeed75"))->trigger();
+    main.findChild<QAction*>(QStringLiteral("mnuSpeed50"))->trigger();
+    main.findChild<QAction*>(QStringLiteral("mnuSpeed100"))->trigger();
+    QCOMPARE(slower, (std::vector<bool>{false, true, false}));
+
     // The game's own speed is not written; another is, and is read back.
     QVERIFY(!settings.contains(QStringLiteral("view/speed")));
     options.setWorldSpeed(50);
