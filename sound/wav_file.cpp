@@ -1,5 +1,7 @@
 #include "sound/wav_file.h"
 
+#include <algorithm>
+
 namespace {
 
 // WAV is little-endian throughout, whatever the machine.
@@ -35,4 +37,18 @@ std::vector<std::uint8_t> wavFile(const synth::Samples& samples, int sampleRate)
     put(out, dataBytes, 4);
     for (const std::int16_t s : samples) put(out, static_cast<std::uint16_t>(s), 2);
     return out;
+}
+
+std::optional<synth::Samples> wavSamples(std::span<const std::uint8_t> file)
+{
+    constexpr std::size_t kHeader = 44;
+    if (file.size() < kHeader || (file.size() - kHeader) % 2 != 0) return std::nullopt;
+    const std::size_t count = (file.size() - kHeader) / 2;
+    // The header of a file of this many samples, as this writer makes it.
+    const std::vector<std::uint8_t> expected = wavFile(synth::Samples(count));
+    if (!std::equal(expected.begin(), expected.begin() + kHeader, file.begin())) return std::nullopt;
+    synth::Samples samples(count);
+    for (std::size_t k = 0; k < count; ++k)
+        samples[k] = static_cast<std::int16_t>(file[kHeader + 2 * k] | file[kHeader + 2 * k + 1] << 8);
+    return samples;
 }

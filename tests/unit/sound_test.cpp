@@ -139,6 +139,24 @@ TEST(WavFile, HeaderDescribesTheSamples)
     EXPECT_EQ(number(44 + 4, 2), 0xffffu);
 }
 
+TEST(WavFile, ReadsBackOnlyWhatItWrites)
+{
+    const synth::Samples samples = cueSound(Cue::Key);
+    std::vector<std::uint8_t> wav = wavFile(samples);
+    EXPECT_EQ(wavSamples(wav), samples);
+    EXPECT_EQ(wavSamples(wavFile({})), synth::Samples{});
+
+    std::vector<std::uint8_t> cut(wav.begin(), wav.end() - 1);  // half a sample
+    EXPECT_FALSE(wavSamples(cut));
+    cut.resize(40);  // part of the header
+    EXPECT_FALSE(wavSamples(cut));
+    std::vector<std::uint8_t> shorter(wav.begin(), wav.end() - 2);  // the sizes no longer match
+    EXPECT_FALSE(wavSamples(shorter));
+    EXPECT_FALSE(wavSamples(wavFile(samples, 44100)));  // another rate
+    wav[22] = 2;                                          // stereo
+    EXPECT_FALSE(wavSamples(wav));
+}
+
 // Every effect: its digest, and at most this long. A changed recipe changes
 // its digest on purpose; a digest that changes alone means the synthesizer
 // no longer makes the same sound everywhere.
