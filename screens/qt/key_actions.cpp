@@ -51,6 +51,7 @@ std::vector<KeyAction> makeTable()
         {"speed50", G::View, QT_TRANSLATE_NOOP("KeyAction", "Speed 50 %"), {}, 0, "mnuSpeed50"},
         {"floors", G::View, QT_TRANSLATE_NOOP("KeyAction", "Show Floors Under Objects"), {}, 0, "mnuFloors"},
         {"colourMarks", G::View, QT_TRANSLATE_NOOP("KeyAction", "Colour Marks"), {}, 0, "mnuColourMarks"},
+        {"sound", G::View, QT_TRANSLATE_NOOP("KeyAction", "Sound"), {key(Qt::Key_M)}, 0, "mnuSound"},
 
         {"keys", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Keys..."), {}, 0, "mnuKeys"},
     };

@@ -21,6 +21,7 @@
 #include "screens/qt/pictures.h"
 #include "screens/qt/player_options.h"
 #include "screens/qt/qt_view.h"
+#include "screens/qt/sound_menu.h"
 #include "screens/qt/start_up.h"
 #include "screens/qt/test_play_link.h"
 #include "screens/qt/view_choice.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
                      [&settings](const ViewChoice& choice) { writeViewChoice(settings, choice); });
     // The speed, the floors and marks and the keys, as the player left them.
     PlayerOptions playerOptions(view, settings);
+    addSoundMenus(view.mainWindow(), view.sounds(), settings);
     ClockRandom clock;
     // A replay decides the draws while it plays.
     ReplayRandom replayed(clock);

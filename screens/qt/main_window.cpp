@@ -128,6 +128,15 @@ void MainWindow::perform(const QString& name)
     }
 }
 
+QMenu* MainWindow::menu(const QString& objectName, const QString& title)
+{
+    if (auto* found = menuBar()->findChild<QMenu*>(objectName, Qt::FindDirectChildrenOnly)) return found;
+    QMenu* made = menuBar()->addMenu(title);
+    made->setObjectName(objectName);
+    connect(made, &QMenu::aboutToHide, this, &MainWindow::keysToBoard, Qt::QueuedConnection);
+    return made;
+}
+
 // ---- the View menu ----
 
 void MainWindow::addViewMenu()

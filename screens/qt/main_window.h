@@ -15,6 +15,7 @@
 
 class BoardWidget;
 class QAction;
+class QMenu;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -26,6 +27,10 @@ public:
     // Another line of the status bar, under the level and what the character
     // holds, `heightAt` high at each zoom (the window fits it on the screen).
     void addStatusLine(QWidget* line, std::function<int(int zoom)> heightAt);
+    // The menu of that object name, made at the end of the menu bar if it is
+    // not there yet; like every menu, it gives the keys back to the board
+    // when it closes.
+    QMenu* menu(const QString& objectName, const QString& title);
 
     // ---- the View menu ----
     // The zoom of the window (1 to 6); full screen shows the largest that fits.

@@ -18,6 +18,7 @@
 #include "screens/qt/level_set_folder.h"
 #include "screens/qt/main_window.h"
 #include "screens/qt/pictures.h"
+#include "screens/qt/sound_player.h"
 #include "screens/qt/status_strip.h"
 #include "screens/qt/timer_ticks.h"
 #include "screens/qt/window_setup.h"
@@ -53,6 +54,7 @@ QtView::QtView()
     watchInputTimes();
     main_ = std::make_unique<MainWindow>();
     setWorldSpeed(100);
+    sounds_ = std::make_unique<SoundPlayer>();
     timer(Timer::CredTimer).setInterval(50);
 }
 
@@ -272,7 +274,11 @@ void QtView::window(Window which, WindowAction action)
     switch (which) {
     case Window::Form1: apply(*main_, action); break;
     case Window::Form2: apply(helpWindow(), action); break;
-    case Window::Credits: apply(creditsWindow(), action); break;
+    case Window::Credits:
+        apply(creditsWindow(), action);
+        // The music plays while the credits roll.
+        sounds_->playMusic(creditsWindow().isVisible());
+        break;
     }
 }
 
@@ -294,7 +300,13 @@ void QtView::creditsFinished()
 void QtView::endGame()
 {
     for (QTimer& t : timers_) t.stop();
+    sounds_->playMusic(false);
     for (QWidget* window : windows()) window->close();
     // Leaves every event loop, the ones of open message boxes included.
     QApplication::exit(0);
+}
+
+void QtView::soundCue(Cue cue)
+{
+    sounds_->play(cue);
 }

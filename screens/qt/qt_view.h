@@ -19,6 +19,7 @@ class GameInput;
 class HelpWindow;
 class MainWindow;
 class QWidget;
+class SoundPlayer;
 
 class QtView : public View {
 public:
@@ -43,6 +44,8 @@ public:
     // the bests that had help.
     void setWorldSpeed(int percent);
     int worldSpeed() const { return worldSpeed_; }
+    // The sound cues' effects and the credits music.
+    SoundPlayer& sounds() const { return *sounds_; }
 
     // The next file dialog or input box returns `answer` without showing
     // itself (the command line chose for the player).
@@ -80,6 +83,7 @@ public:
     void creditsRisen(int risen) override;
     void creditsFinished() override;
     void endGame() override;
+    void soundCue(Cue cue) override;
 
 private:
     // The help and credits windows' events reach the driven game.
@@ -96,6 +100,7 @@ private:
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<CreditsWindow> credits_;
+    std::unique_ptr<SoundPlayer> sounds_;
     std::array<QTimer, 3> timers_;
     std::deque<QString> fileAnswers_;
     std::deque<QString> inputAnswers_;
