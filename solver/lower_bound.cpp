@@ -207,9 +207,22 @@ LowerBound::LowerBound(const Board& start)
 
     // Off ice every move ends with the character in a cell of its own for a
     // hold tick: a laser cell it stands in needs every switch held by others.
-    cratesOnly_ = !destroyers && !moversIn(start) && !ice;
-    if (!cratesOnly_) return;
+    const bool cratesOnly = !destroyers && !moversIn(start) && !ice;
+    if (!cratesOnly) return;
     const Graph pushes = cratePushes(start, closed, closedToCrates);
+    closedToCrates_ = closedToCrates;
+    for (int cell = 0; cell < kGridCells; ++cell)
+        stuckFloor_[static_cast<std::size_t>(cell)] =
+            start.lv0[cell] == tile::StickyFloor || start.lv0[cell] == tile::AntiCharacterFloor;
+    // The character's least moves between any two cells, for its walk to
+    // the first crate it pushes.
+    const Graph walks = characterMoves(start, closed);
+    walk_.resize(kGridCells);
+    for (int to = 0; to < kGridCells; ++to) {
+        const auto d = distancesTo(walks, {to});
+        for (int from = 0; from < kGridCells; ++from)
+            walk_[static_cast<std::size_t>(from)][static_cast<std::size_t>(to)] = d[static_cast<std::size_t>(from)];
+    }
     for (int k = 0; k < 5; ++k) {
         Colour colour;
         std::array<bool, kGridCells> shut = closed;
@@ -259,10 +272,35 @@ int LowerBound::estimate(const Board& b) const
     return std::max(bound, 1);
 }
 
+bool LowerBound::frozen(const Board& b, int crate, CellSet holding) const
+{
+    if (stuckFloor_[static_cast<std::size_t>(crate)]) return true;
+    holding.add(crate);
+    // A side is shut by what never moves: a lasting wall, the board's edge,
+    // or a crate that is frozen itself (this one held where it is).
+    const auto shut = [&](int cell) {
+        if (cell < 0 || closedToCrates_[static_cast<std::size_t>(cell)] || holding.has(cell)) return true;
+        return b.lv1[cell] == tile::Crate && frozen(b, cell, holding);
+    };
+    // Pushed along an axis, the character stands on one side and the crate
+    // goes to the other: a shut side stops both pushes.
+    const bool across = shut(stepped(crate, {0, -1})) || shut(stepped(crate, {0, +1}));
+    return across && (shut(stepped(crate, {-1, 0})) || shut(stepped(crate, {+1, 0})));
+}
+
 int LowerBound::crateBound(const Board& b, int character, std::vector<int>& crates) const
 {
     for (int cell = 0; cell < kGridCells; ++cell)
         if (b.lv1[cell] == tile::Crate) crates.push_back(cell);
+    // A crate that can never move again serves only the switch it stands on.
+    std::vector<bool> stuck(crates.size());
+    for (std::size_t k = 0; k < crates.size(); ++k) stuck[k] = frozen(b, crates[k], CellSet());
+    // The character's walk to the crate it pushes first.
+    int toFirstCrate = kFar;
+    for (const int crate : crates)
+        for (const GridStep step : kStraight)
+            if (const int beside = stepped(crate, step); beside >= 0)
+                toFirstCrate = std::min(toFirstCrate, walk_[static_cast<std::size_t>(character)][static_cast<std::size_t>(beside)]);
     int bound = 0;
     std::vector<std::vector<int>> cost;
     for (const Colour& colour : colours_) {
@@ -274,13 +312,17 @@ int LowerBound::crateBound(const Board& b, int character, std::vector<int>& crat
             const Code on = b.lv1[colour.switches[k]];
             if (!(on == tile::None || on == tile::Crate || isCharacterOrStart(on))) continue;
             cost.emplace_back();
-            for (const int crate : crates) cost.back().push_back(colour.crateDistance[k][static_cast<std::size_t>(crate)]);
+            for (std::size_t c = 0; c < crates.size(); ++c)
+                cost.back().push_back(stuck[c] && crates[c] != colour.switches[k]
+                                          ? kFar
+                                          : colour.crateDistance[k][static_cast<std::size_t>(crates[c])]);
         }
         if (cost.size() > crates.size()) return kFar;
         if (cost.empty()) continue;
         const int pushes = leastAssignment(cost, static_cast<int>(crates.size()));
         if (pushes >= kFar) return kFar;
-        if (pushes > 0) bound = std::max(bound, pushes + colour.afterLastPush);
+        // The walk to the first push, the pushes, the walk from the last.
+        if (pushes > 0) bound = std::max(bound, toFirstCrate + pushes + colour.afterLastPush);
     }
     return bound;
 }

@@ -6,10 +6,12 @@
 // - the character's way to an exit or credits token over the board relaxed
 //   to what can never open (walls, and only where nothing could destroy
 //   them), one move a step, nothing for what ice or a pipe adds to a move;
-// - on a level where nothing but the character moves crates or stands on
-//   switches: for a colour of hold lasers that stands across every way out,
-//   the pushes that bring a crate onto every free switch of that colour at
-//   once (each crate on one switch, at its relaxed pushing distance), then
+// - on a level without ice where nothing but the character moves crates or
+//   stands on switches: for a colour of hold lasers that stands across every
+//   way out, the walk to the first crate pushed, the pushes that bring a
+//   crate onto every free switch of that colour at once (each crate on one
+//   switch, at its relaxed pushing distance; a crate frozen in place by
+//   walls and other frozen crates serves only the switch it stands on), then
 //   the walk from beside a switch to the exit.
 // A colour whose switches the crates can no longer all reach, or a position
 // whose character can reach no exit at all, can never be won: the bound is
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "play/game_state.h"
+#include "solver/cell_set.h"
 
 class LowerBound {
 public:
@@ -42,8 +45,14 @@ private:
     };
 
     int crateBound(const Board& b, int character, std::vector<int>& crates) const;
+    // Whether the crate at `crate` can never be pushed again: shut in along
+    // both axes by walls and crates that are frozen too (those in `holding`
+    // taken as frozen).
+    bool frozen(const Board& b, int crate, CellSet holding) const;
 
     std::array<int, kGridCells> exitDistance_{};
-    bool cratesOnly_ = false;  // only the character moves crates or holds switches
+    std::array<bool, kGridCells> closedToCrates_{};  // what never lets a crate, or the character, in
+    std::array<bool, kGridCells> stuckFloor_{};      // sticky and anti-character floor: a crate there stays
+    std::vector<std::array<int, kGridCells>> walk_;   // walk_[from][to]: the character's least moves
     std::vector<Colour> colours_;
 };

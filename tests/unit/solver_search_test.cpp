@@ -59,6 +59,13 @@ struct HandCase {
     int moves;  // the shortest win by hand; 0: no win at all
 };
 
+// Two crates stacked against the room's left wall, the lower one on a
+// switch, the other switch above them.
+Cells frozenPair()
+{
+    return {{at(7, 4), "21", "16"}, {at(7, 1), "21", "31"}, {at(8, 1), "25", "31"}, {at(6, 1), "25", "00"}};
+}
+
 }  // namespace
 
 TEST(SolverSearch, FindsTheShortestWinKnownByHand)
@@ -111,6 +118,9 @@ TEST(SolverSearch, FindsTheShortestWinKnownByHand)
         {"two switches and one crate", laserRoom() + Cells{{at(7, 1), "21", "16"}, {at(6, 3), "21", "31"},
                                                            {at(6, 5), "25", "00"}, {at(8, 5), "25", "00"}},
          1, 0},
+        // The lower crate holds its switch for good, and holds the upper one
+        // against the wall beside it, off the other switch.
+        {"a crate frozen by another", laserRoom() + frozenPair(), 1, 0},
     };
     for (const HandCase& c : cases) {
         for (const SearchMethod method : {SearchMethod::Informed, SearchMethod::BreadthFirst}) {
@@ -148,6 +158,9 @@ TEST(SolverSearch, DropsPositionsThatCanNeverWinAndSaysSo)
     const SearchResult informed = solveLevel(chooseLevel(set, "1"), oneThread());
     EXPECT_GT(blind.states, 20u);
     EXPECT_EQ(informed.states, 1u);
+    // Crates that hold each other in place are as dead as one in a corner.
+    const std::string frozen = dir.write("frozen.txt", cellLevel("", "Frozen", laserRoom() + frozenPair()).record());
+    EXPECT_EQ(solveLevel(chooseLevel(frozen, "1"), oneThread()).states, 1u);
     EXPECT_EQ(summaryLine(informed).rfind("no solution at 1 tick a move: 1 states explored, no other can ever win (", 0), 0u)
         << summaryLine(informed);
     // The quick search wins, and does not call its win the shortest.
@@ -211,6 +224,10 @@ TEST(SolverSearch, TheWinTakesTheFormTheLevelsPlaceInItsSetGivesIt)
         std::filesystem::create_directories(dir.path / "proofs");
         writeProof(level, r, proof);
         EXPECT_EQ(replayProof(proof), "");
+        // Beside the set too (the editor proves so): the game still knows its own set.
+        const std::string beside = (dir.path / "beside.script").string();
+        writeProof(level, r, beside);
+        EXPECT_EQ(replayProof(beside), "");
     }
 }
 
