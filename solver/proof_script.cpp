@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "levels/level_data.h"
 #include "replay/recorder_view.h"
 #include "replay/script_file.h"
 
@@ -89,6 +90,9 @@ void writeProof(const LevelChoice& level, const SearchResult& solved, const std:
     const fs::path set = fs::absolute(level.setPath, ec);
     fs::path fromScript = fs::relative(set, folder, ec);
     if (ec || fromScript.empty()) fromScript = set;
+    // The game knows its own set by a folder before the name: a proof
+    // beside the set says "./Brimvale.txt", or its credits would not show.
+    if (isOwnLevelSet(level.setPath) != isOwnLevelSet(fromScript.generic_string())) fromScript = "." / fromScript;
 
     std::ofstream out(scriptPath, std::ios::binary | std::ios::trunc);
     out << proofText(level, fromScript.generic_string(), solved);
