@@ -124,7 +124,7 @@ QString answerWords(const ProofAnswer& answer, const QString& fileName, const QS
 constexpr int kPaces[] = {1, 2, 3, 4, 6};
 constexpr int kHumanPace = 3;
 
-enum Column { kLevel, kAnswer, kPositions, kSeconds, kSeeds, kSaved, kColumns };
+enum Column { kLevel, kLength, kPositions, kSeconds, kSeeds, kSaved, kColumns };
 
 }  // namespace
 
@@ -156,13 +156,13 @@ ProofPanel::ProofPanel(QAction* prove, QAction* cancel, QAction* save, QWidget* 
                          "person's pace; 1 is frame-exact"));
 
     proveAll_->setObjectName(QStringLiteral("proveAll"));
-    proveAll_->setText(tr("Prove All"));
+    proveAll_->setText(tr("Prove &All"));
     proveAll_->setToolTip(tr("Prove every level of the set in turn, and list the answers"));
     connect(proveAll_, &QToolButton::clicked, this, &ProofPanel::proveAllAsked);
 
     table_->setObjectName(QStringLiteral("proofTable"));
     table_->setHorizontalHeaderLabels(
-        {tr("Level"), tr("Answer"), tr("Positions"), tr("Seconds"), tr("Random seeds"), tr("Saved proof")});
+        {tr("Level"), tr("Moves"), tr("Positions"), tr("Seconds"), tr("Wins under seeds"), tr("Saved proof")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -292,20 +292,33 @@ void ProofPanel::showLevelProved(const ProofAnswer& answer, const QString& fileN
     QString saved;
     if (answer.proof.saved) {
         const int excess = savedProofExcess(answer.proof);
-        saved = excess >= kLongProofPercent ? tr("%1: %2 % longer (a finding)").arg(moves(answer.proof.saved->moves)).arg(excess)
-                                            : moves(answer.proof.saved->moves);
+        saved = excess >= kLongProofPercent ? tr("%1, %2 % longer: a finding").arg(answer.proof.saved->moves).arg(excess)
+                                            : QString::number(answer.proof.saved->moves);
     }
+    // Short cells, so that the table reads in a narrow panel; the whole
+    // answer is the row's tip.
+    QString moveCell = tr("refused");
+    if (searched) {
+        switch (r.outcome) {
+        case SearchResult::Outcome::Solved:
+            moveCell = r.shortest ? QString::number(r.route.size()) : tr("%1, not proven shortest").arg(r.route.size());
+            break;
+        case SearchResult::Outcome::NoSolution: moveCell = tr("no solution"); break;
+        case SearchResult::Outcome::GaveUp: moveCell = tr("gave up"); break;
+        }
+    }
+    const SeedTrials& seeds = answer.proof.seeds;
     const QString cells[kColumns] = {
         tr("%1. %2").arg(answer.number).arg(answer.name),
-        searched ? outcomeWords(r) : answerWords(answer, fileName, {}),
+        moveCell,
         searched ? number(r.states) : QString(),
         searched ? seconds(r.seconds) : QString(),
-        searched ? seedTrialWords(answer.proof.seeds) : QString(),
+        searched && seeds.draws && seeds.seeds > 0 ? tr("%1 of %2").arg(seeds.wins).arg(seeds.seeds) : QString(),
         saved,
     };
     for (int column = 0; column < kColumns; ++column) {
         auto* item = new QTableWidgetItem(cells[column]);
-        item->setToolTip(column == kAnswer ? answerWords(answer, fileName, {}) : cells[column]);
+        item->setToolTip(answerWords(answer, fileName, {}));
         table_->setItem(row, column, item);
     }
     table_->resizeColumnsToContents();
@@ -316,12 +329,17 @@ void ProofPanel::showAllFinished(bool cancelled)
 {
     int solved = 0;
     for (int row = 0; row < table_->rowCount(); ++row)
-        if (const auto* item = table_->item(row, kAnswer); item && item->text().startsWith(tr("solved in"))) ++solved;
-    answer_->setText(cancelled ? tr("Prove All was cancelled after %1 of %2 levels; %3 solved.")
+        if (const auto* item = table_->item(row, kLength); item && !item->text().isEmpty() && item->text()[0].isDigit())
+            ++solved;
+    answer_->setText(cancelled ? tr("Prove All was cancelled after %1 of %2 levels; %3 solved %4.")
                                      .arg(proved_)
                                      .arg(table_->rowCount())
                                      .arg(solved)
-                               : tr("Every level proved: %1 of %2 solved shortest.").arg(solved).arg(table_->rowCount()));
+                                     .arg(pace(ticksPerMove()))
+                               : tr("Every level proved %1: %2 of %3 solved.")
+                                     .arg(pace(ticksPerMove()))
+                                     .arg(solved)
+                                     .arg(table_->rowCount()));
     progress_->clear();
 }
 

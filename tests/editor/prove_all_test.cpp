@@ -134,11 +134,14 @@ private slots:
         QCOMPARE(table->rowCount(), 4);
         const auto cell = [&](int row, int column) { return table->item(row, column) ? table->item(row, column)->text() : QString(); };
         QCOMPARE(cell(0, 0), QStringLiteral("1. Near"));
-        QCOMPARE(cell(0, 1), QStringLiteral("solved in 3 moves at 3 ticks a move"));
-        QCOMPARE(cell(1, 1), QStringLiteral("no solution at 3 ticks a move"));
-        QCOMPARE(cell(2, 4), QStringLiteral("wins under 20 of 20 random seeds"));
-        QVERIFY2(cell(3, 1).contains(QStringLiteral("cannot be proved")), qPrintable(cell(3, 1)));
-        QCOMPARE(panel.answerText(), QStringLiteral("Every level proved: 2 of 4 solved shortest."));
+        QCOMPARE(cell(0, 1), QStringLiteral("3"));
+        QCOMPARE(cell(1, 1), QStringLiteral("no solution"));
+        QCOMPARE(cell(2, 4), QStringLiteral("20 of 20"));
+        QCOMPARE(cell(3, 1), QStringLiteral("refused"));
+        // Each row's tip is the whole answer.
+        QVERIFY2(table->item(3, 1)->toolTip().contains(QStringLiteral("Level 4, \u201CNobody\u201D cannot be proved")),
+                 qPrintable(table->item(3, 1)->toolTip()));
+        QCOMPARE(panel.answerText(), QStringLiteral("Every level proved at 3 ticks a move: 2 of 4 solved."));
         // Nothing to step through or save after a whole set.
         QVERIFY(!win.w.action(QStringLiteral("saveProof"))->isEnabled());
     }
