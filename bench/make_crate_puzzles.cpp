@@ -32,12 +32,13 @@ public:
     // A puzzle, or false when this try came out too easy or in pieces.
     bool make(Puzzle& p)
     {
-        rows_ = pick(5, 9);
-        cols_ = pick(5, 9);
-        const int crates = pick(2, 5);
+        rows_ = pick(6, 11);
+        cols_ = pick(6, 10);
+        const int crates = pick(3, 7);
+        const int walls = pick(10, 24);
         open_.assign(kSide * kSide, false);
         for (int r = 1; r <= rows_; ++r)
-            for (int c = 1; c <= cols_; ++c) open_[cell(r, c)] = pick(0, 99) >= 18;
+            for (int c = 1; c <= cols_; ++c) open_[cell(r, c)] = pick(0, 99) >= walls;
         // The laser's cell in the right wall, and the open cell before it.
         gateRow_ = pick(1, rows_);
         open_[cell(gateRow_, cols_)] = true;
@@ -55,20 +56,20 @@ public:
         // crate behind it when one stands at its back.
         std::vector<int> at = goals_;
         int character = floor[static_cast<std::size_t>(crates)];
-        const int steps = pick(200, 1500);
+        const int steps = pick(3000, 10000);
         for (int k = 0; k < steps; ++k) {
             static constexpr int kSteps[] = {1, -1, kSide, -kSide};
             const int d = kSteps[pick(0, 3)];
             const int ahead = character + d;
             if (!open_[ahead] || crateAt(at, ahead) >= 0) continue;
             const int behind = crateAt(at, character - d);
-            if (behind >= 0 && pick(0, 2) != 0) at[static_cast<std::size_t>(behind)] = character;
+            if (behind >= 0 && pick(0, 3) != 0) at[static_cast<std::size_t>(behind)] = character;
             character = ahead;
         }
         int away = 0;
         for (const int crate : at)
             if (crateAt(goals_, crate) < 0) ++away;
-        if (away < 2) return false;
+        if (away < crates - 1) return false;
 
         for (int k = 0; k < kSide * kSide; ++k) {
             p.floor[k] = "21";
