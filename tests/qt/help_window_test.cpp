@@ -213,7 +213,7 @@ void HelpWindowTest::keysTurnThePagesAndClose()
             help.button(HelpButton::Next)->setFocus();
         }
         QTest::keyClick(help.windowHandle(), press.key);
-        const QByteArray what = QTest::toString(press.key);
+        const QByteArray what = QKeySequence(press.key).toString().toLatin1();
         if (press.page == 0) {
             QVERIFY2(help.isHidden(), what);
             QVERIFY(w.view.mainWindow().isEnabled());
