@@ -54,6 +54,10 @@ std::vector<KeyAction> makeTable()
         {"sound", G::View, QT_TRANSLATE_NOOP("KeyAction", "Sound"), {key(Qt::Key_M)}, 0, "mnuSound"},
 
         {"keys", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Keys..."), {}, 0, "mnuKeys"},
+        {"volume25", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Volume 25 %"), {}, 0, "mnuVolume25"},
+        {"volume50", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Volume 50 %"), {}, 0, "mnuVolume50"},
+        {"volume75", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Volume 75 %"), {}, 0, "mnuVolume75"},
+        {"volume100", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Volume 100 %"), {}, 0, "mnuVolume100"},
     };
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 
 #include "screens/qt/key_actions.h"
@@ -170,7 +171,11 @@ KeysDialog::KeysDialog(const KeyBindings& bindings, QWidget* parent)
     showKeys();
     chooseAction(QStringLiteral("left"));
     actions_->setFocus();
-    resize(620, 560);
+    // The list scrolls on a screen too small for it.
+    QSize size(620, 560);
+    if (const QScreen* screen = parent ? parent->screen() : this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
 }
 
 QString KeysDialog::chosenAction() const

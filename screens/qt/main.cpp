@@ -90,6 +90,8 @@ int main(int argc, char** argv)
     GameInput& tracked = tracker ? tracker->input(game) : game;
     GameInput& input = recorder ? recorder->input(tracked) : tracked;
     view.drive(input);
+    // Every menu is built by now: each item takes the keys the player gave it.
+    view.mainWindow().setKeyBindings(view.mainWindow().keyBindings());
     if (records) records->drive(input);
     // A slower world is help, as the records keep it.
     if (records)
