@@ -38,7 +38,7 @@ void addSoundMenus(MainWindow& window, SoundPlayer& player, QSettings& settings)
 
     QMenu* view = window.menu(QStringLiteral("mnuView"), text("&View"));
     view->addSeparator();
-    QAction* sound = view->addAction(text("So&und"));
+    QAction* sound = view->addAction(text("Sou&nd"));
     sound->setObjectName(QStringLiteral("mnuSound"));
     sound->setCheckable(true);
     sound->setChecked(player.isOn());
