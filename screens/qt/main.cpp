@@ -17,10 +17,13 @@
 #include "records/qt/folder_storage.h"
 #include "records/qt/records_desk.h"
 #include "screens/qt/command_line.h"
+#include "screens/qt/gamepad_input.h"
 #include "screens/qt/main_window.h"
+#include "screens/qt/pad_buttons.h"
 #include "screens/qt/pictures.h"
 #include "screens/qt/player_options.h"
 #include "screens/qt/qt_view.h"
+#include "screens/qt/sdl_gamepad_source.h"
 #include "screens/qt/sound_menu.h"
 #include "screens/qt/start_up.h"
 #include "screens/qt/test_play_link.h"
@@ -67,6 +70,9 @@ int main(int argc, char** argv)
     // The speed, the floors and marks and the keys, as the player left them.
     PlayerOptions playerOptions(view, settings);
     addSoundMenus(view.mainWindow(), view.sounds(), settings);
+    // Gamepads play as the keys do, plugged in before or during the game.
+    GamepadInput pads(view.mainWindow(), std::make_unique<SdlGamepadSource>());
+    addGamepadMenu(view.mainWindow(), pads, settings);
     ClockRandom clock;
     // A replay decides the draws while it plays.
     ReplayRandom replayed(clock);
