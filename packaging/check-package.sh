@@ -35,7 +35,7 @@ dpkg-deb -x "$deb" "$root"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fault "version $(dpkg-deb -f "$deb" Version), expected $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 needed=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
-for wanted in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins libstdc++6; do
+for wanted in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libsdl2-2.0-0 qt6-qpa-plugins libstdc++6; do
   grep -Fqx "$wanted" <<<"$needed" || fault "Depends lacks $wanted: $depends"
 done
 grep -Eq -- '-dev$|-dev-tools$|googletest|benchmark|gtest' <<<"$needed" && fault "Depends names a build package: $depends"
