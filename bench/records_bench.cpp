@@ -15,6 +15,7 @@
 #include "records/qt/folder_storage.h"
 #include "records/qt/level_list_dialog.h"
 #include "records/qt/level_list_rows.h"
+#include "records/queued_storage.h"
 
 namespace {
 
@@ -99,13 +100,35 @@ void BM_RestartWithRecordsInMemory(benchmark::State& state)
 }
 BENCHMARK(BM_RestartWithRecordsInMemory)->Unit(benchmark::kMicrosecond);
 
+// As the game keeps them: files in a folder, written off the game's thread.
+struct Files {
+    FolderStorage files;
+};
+// The files made first and gone last: the writing thread is done by then.
+struct QueuedFiles : Files, QueuedStorage {
+    explicit QueuedFiles(const QString& folder) : Files{FolderStorage(folder)}, QueuedStorage(files) {}
+};
+
 void BM_RestartWithRecordsInAFile(benchmark::State& state)
 {
     QTemporaryDir dir;
-    Played p(std::make_unique<FolderStorage>(dir.path()));
+    Played p(std::make_unique<QueuedFiles>(dir.path()));
     restarts(state, p);
 }
 BENCHMARK(BM_RestartWithRecordsInAFile)->Unit(benchmark::kMicrosecond);
+
+// The write itself, on the writing thread: the store saved whole and synced
+// to the disk.
+void BM_StoreFileWrite(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    FolderStorage files(dir.path());
+    Played p(std::make_unique<MemoryStorage>());
+    const std::string text = static_cast<MemoryStorage&>(*p.storage).entries.at("records.txt");
+    for (auto _ : state) benchmark::DoNotOptimize(files.write("records.txt", text));
+    state.counters["store_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_StoreFileWrite)->Unit(benchmark::kMicrosecond);
 
 // File → Levels... on the 100-level set, every level reached and won: the
 // rows with their pictures made, the dialog built, shown and painted.

@@ -160,6 +160,7 @@ void PlayTracker::lastingHelp(HelpKind kind, bool on)
 void PlayTracker::beginEvent()
 {
     if (depth_++ > 0) return;
+    if (beforeEvent) beforeEvent();
     loadsBefore_ = state().loads;
     levelBefore_ = state().curlevel;
     fileChosen_ = false;

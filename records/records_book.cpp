@@ -197,10 +197,7 @@ std::string RecordsBook::storeRun(const std::string& text)
     if (text.empty() || !writable_) return {};
     const std::string entry = "best/" + sha256Hex(text).substr(0, 16) + ".script";
     if (const std::optional<std::string> failed = storage_.write(entry, text)) {
-        if (!writeFailureSaid_)
-            notices_.push_back("Brimvale could not save the run of your best in " + storage_.where() + " (" +
-                               *failed + "). Play goes on.");
-        writeFailureSaid_ = true;
+        sayWriteFailed(*failed);
         return {};
     }
     return entry;
@@ -223,17 +220,28 @@ void RecordsBook::dropUnusedRuns(const std::vector<std::string>& candidates)
 bool RecordsBook::save()
 {
     if (!writable_) return false;
-    const std::optional<std::string> failed = storage_.write(kRecordsEntry, writeRecords(store_));
+    std::optional<std::string> failed = storage_.write(kRecordsEntry, writeRecords(store_));
+    if (!failed) {
+        const std::vector<std::string> later = storage_.laterFailures();
+        if (!later.empty()) failed = later.front();
+    }
     if (!failed) return true;
-    if (!writeFailureSaid_)
-        notices_.push_back("Brimvale could not save your records in " + storage_.where() + " (" + *failed +
-                           "). Play goes on; what you play now may not be remembered.");
-    writeFailureSaid_ = true;
+    sayWriteFailed(*failed);
     return false;
+}
+
+void RecordsBook::sayWriteFailed(const std::string& why)
+{
+    if (writeFailureSaid_) return;
+    writeFailureSaid_ = true;
+    notices_.push_back("Brimvale could not save your records in " + storage_.where() + " (" + why +
+                       "). Play goes on; what you play now may not be remembered.");
 }
 
 std::vector<std::string> RecordsBook::takeNotices()
 {
+    // A write that failed after it returned is said as one that failed at once.
+    if (const std::vector<std::string> later = storage_.laterFailures(); !later.empty()) sayWriteFailed(later.front());
     std::vector<std::string> out;
     out.swap(notices_);
     return out;

@@ -67,6 +67,8 @@ private:
     LevelRecord* inPlay();
     // Whether the store was written.
     bool save();
+    // The first write that fails is said; play goes on.
+    void sayWriteFailed(const std::string& why);
     std::string storeRun(const std::string& text);
     void dropUnusedRuns(const std::vector<std::string>& candidates);
 

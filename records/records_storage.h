@@ -28,6 +28,9 @@ public:
     virtual std::optional<std::string> keepAside(const std::string& entry, const std::string& aside) = 0;
     // Where the entries are, as the player is told: a folder, say.
     virtual std::string where() const = 0;
+    // Why writes that returned before they were done failed since this was
+    // last asked (queued_storage.h); a storage that writes at once has none.
+    virtual std::vector<std::string> laterFailures() { return {}; }
 };
 
 // Entries in memory. `failWrites` makes every write fail, as a full disk does.

@@ -76,9 +76,6 @@ LevelListDialog::LevelListDialog(const LevelListData& data, int zoom, QWidget* p
         items.append(item);
     }
     tree_->addTopLevelItems(items);
-    for (int c = 0; c < kColumns; ++c) tree_->resizeColumnToContents(c);
-    tree_->header()->setStretchLastSection(false);
-    tree_->header()->setSectionResizeMode(kName, QHeaderView::Stretch);
 
     detail_->setObjectName(QStringLiteral("levelDetail"));
     detail_->setWordWrap(true);
@@ -113,6 +110,12 @@ LevelListDialog::LevelListDialog(const LevelListData& data, int zoom, QWidget* p
     column->addWidget(tree_, 1);
     column->addWidget(detail_);
     column->addWidget(buttons);
+
+    // Measured in the dialog's font, which the list has once it is laid out
+    // in the dialog: each column as wide as its heading and its widest text.
+    tree_->header()->setStretchLastSection(false);
+    tree_->header()->resizeSections(QHeaderView::ResizeToContents);
+    tree_->header()->setSectionResizeMode(kName, QHeaderView::Stretch);
 
     if (current) tree_->setCurrentItem(current);
     showSelection();

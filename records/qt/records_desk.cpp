@@ -40,11 +40,13 @@ std::optional<std::pair<int, std::int64_t>> bestOf(const LevelRecord& r, Aid aid
 }  // namespace
 
 RecordsDesk::RecordsDesk(QtView& view, const QString& folder, std::function<Moment()> clock)
-    : view_(view), folder_(folder), storage_(folder), book_(storage_, std::move(clock))
+    : view_(view), folder_(folder), files_(folder), storage_(files_), book_(storage_, std::move(clock))
 {
     launch = [](const QString& program, const QStringList& arguments) {
         return QProcess::startDetached(program, arguments);
     };
+    // Said from the game's thread, once the write that failed is told of.
+    storage_.failed = [this] { QMetaObject::invokeMethod(this, &RecordsDesk::showNotices, Qt::QueuedConnection); };
     book_.load();
     if (const SetRecord* last = book_.lastSet()) view_.dialogStart = QString::fromStdString(last->path);
     addMenus();
@@ -61,6 +63,12 @@ RecordsDesk::~RecordsDesk() = default;
 PlayTracker& RecordsDesk::track(View& view, RandomSource& random, const std::string& version)
 {
     tracker_ = std::make_unique<PlayTracker>(book_, view, random, version);
+    // A slower world is help that lasts while it is chosen.
+    tracker_->beforeEvent = [this] {
+        const bool slower = view_.worldSpeed() < 100;
+        if (slower != slower_) tracker_->lastingHelp(HelpKind::SlowerSpeed, slower);
+        slower_ = slower;
+    };
     tracker_->afterEvent = [this] { refreshCounts(); };
     tracker_->changed = [this] { QTimer::singleShot(0, this, &RecordsDesk::showNotices); };
     return *tracker_;
@@ -144,6 +152,7 @@ void RecordsDesk::showLevelList()
     if (g.numlevels == 0 || g.ended || !g.windows.form1Visible || !g.windows.form1Enabled) return;
     MainWindow& main = view_.mainWindow();
     const int zoom = main.zoom();
+    flush();  // the best run of a win a moment ago, to watch
     LevelListDialog dialog(levelListData(g, book_, LevelListDialog::cellPixels(zoom), folder_), zoom, &main);
     // The world waits while the player looks at the list.
     view_.deliverTimerTicks(false);

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "records/qt/folder_storage.h"
+#include "records/queued_storage.h"
 #include "records/records_book.h"
 
 class AttemptCounts;
@@ -52,6 +53,9 @@ public:
     // replace it).
     std::function<bool(const QString& program, const QStringList& arguments)> launch;
 
+    // Waits until the records' files are written.
+    void flush() { storage_.flush(); }
+
     // ---- the commands, as the menus run them ----
     void showLevelList();
     void openRecent(int index);
@@ -65,9 +69,11 @@ private:
 
     QtView& view_;
     QString folder_;
-    FolderStorage storage_;
+    FolderStorage files_;
+    QueuedStorage storage_;  // the files written off the game's thread
     RecordsBook book_;
     std::unique_ptr<PlayTracker> tracker_;
     GameInput* game_ = nullptr;
     AttemptCounts* counts_ = nullptr;
+    bool slower_ = false;
 };

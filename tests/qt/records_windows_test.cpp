@@ -244,6 +244,7 @@ void RecordsWindowsTest::aWinInTheWindowLeavesARunThatReplaysToTheWin()
     QCOMPARE(best->moves, 2);
     QCOMPARE(best->ticks, std::int64_t{2});
     const QString run = QDir(f.records()).filePath(QString::fromStdString(best->run));
+    g.desk.flush();
     QVERIFY(QFileInfo::exists(run));
     std::ostringstream out, err;
     QCOMPARE(runScriptFile(run.toStdString(), out, err), 0);
@@ -372,6 +373,14 @@ void RecordsWindowsTest::statusBarCountsTheAttemptAndShowsTheBest()
     g.input.menu(MenuCommand::Password);
     // Quicker with help: shown beside the best without.
     QCOMPARE(counts->bestText(), QStringLiteral("best 2 0:01.0, 2 0:00.0 with help"));
+    // A slower world is help: the next attempt's win is kept with help.
+    g.view.setWorldSpeed(50);
+    g.view.answerInputBox(QStringLiteral("Walk"));
+    g.input.menu(MenuCommand::Password);
+    QCOMPARE(g.tracker.attempt().help, static_cast<HelpSet>(HelpKind::SlowerSpeed));
+    g.view.setWorldSpeed(100);
+    g.input.key(kKeyR);
+    QCOMPARE(g.tracker.attempt().help, 0u);
     // It follows the board's zoom, and grows with it.
     const int height = counts->sizeHint().height();
     g.view.mainWindow().setZoom(3);
@@ -399,6 +408,7 @@ void RecordsWindowsTest::anUnreadableStoreIsKeptAsideAndSaidOnce()
     // Play goes on, and writes a new store.
     g.files << f.set("three.txt", kThree);
     QVERIFY(g.desk.startGame({}));
+    g.desk.flush();
     QVERIFY(QFileInfo::exists(QDir(f.records()).filePath(QStringLiteral("records.txt"))));
     QCoreApplication::processEvents();
     QVERIFY(!g.view.mainWindow().findChild<QMessageBox*>(QStringLiteral("recordsNotice")));
