@@ -160,7 +160,6 @@ void PlayTracker::lastingHelp(HelpKind kind, bool on)
 void PlayTracker::beginEvent()
 {
     if (depth_++ > 0) return;
-    if (beforeEvent) beforeEvent();
     loadsBefore_ = state().loads;
     levelBefore_ = state().curlevel;
     fileChosen_ = false;

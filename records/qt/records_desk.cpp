@@ -63,12 +63,6 @@ RecordsDesk::~RecordsDesk() = default;
 PlayTracker& RecordsDesk::track(View& view, RandomSource& random, const std::string& version)
 {
     tracker_ = std::make_unique<PlayTracker>(book_, view, random, version);
-    // A slower world is help that lasts while it is chosen.
-    tracker_->beforeEvent = [this] {
-        const bool slower = view_.worldSpeed() < 100;
-        if (slower != slower_) tracker_->lastingHelp(HelpKind::SlowerSpeed, slower);
-        slower_ = slower;
-    };
     tracker_->afterEvent = [this] { refreshCounts(); };
     tracker_->changed = [this] { QTimer::singleShot(0, this, &RecordsDesk::showNotices); };
     return *tracker_;

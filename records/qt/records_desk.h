@@ -75,5 +75,4 @@ private:
     std::unique_ptr<PlayTracker> tracker_;
     GameInput* game_ = nullptr;
     AttemptCounts* counts_ = nullptr;
-    bool slower_ = false;
 };

@@ -373,14 +373,6 @@ void RecordsWindowsTest::statusBarCountsTheAttemptAndShowsTheBest()
     g.input.menu(MenuCommand::Password);
     // Quicker with help: shown beside the best without.
     QCOMPARE(counts->bestText(), QStringLiteral("best 2 0:01.0, 2 0:00.0 with help"));
-    // A slower world is help: the next attempt's win is kept with help.
-    g.view.setWorldSpeed(50);
-    g.view.answerInputBox(QStringLiteral("Walk"));
-    g.input.menu(MenuCommand::Password);
-    QCOMPARE(g.tracker.attempt().help, static_cast<HelpSet>(HelpKind::SlowerSpeed));
-    g.view.setWorldSpeed(100);
-    g.input.key(kKeyR);
-    QCOMPARE(g.tracker.attempt().help, 0u);
     // It follows the board's zoom, and grows with it.
     const int height = counts->sizeHint().height();
     g.view.mainWindow().setZoom(3);
