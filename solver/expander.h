@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "play/position_codec.h"
 #include "solver/live_game.h"
 #include "solver/lower_bound.h"
-#include "solver/position_codec.h"
 #include "solver/position_store.h"
 
 // What a move from a position gave that the store did not hold when the

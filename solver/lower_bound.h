@@ -22,8 +22,8 @@
 #include <climits>
 #include <vector>
 
+#include "levels/cell_set.h"
 #include "play/game_state.h"
-#include "solver/cell_set.h"
 
 class LowerBound {
 public:

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "play/position_codec.h"
 #include "solver/level_choice.h"
 #include "solver/move.h"
-#include "solver/position_codec.h"
 
 struct SearchProgress {
     std::uint64_t states = 0;    // positions found so far

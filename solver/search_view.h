@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "levels/cell_set.h"
 #include "play/null_view.h"
 #include "play/random_source.h"
-#include "solver/cell_set.h"
 
 class SearchView : public NullView {
 public:

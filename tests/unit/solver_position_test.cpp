@@ -8,8 +8,8 @@
 #include <random>
 
 #include "cell_level.h"
+#include "play/position_codec.h"
 #include "solver/live_game.h"
-#include "solver/position_codec.h"
 #include "test_game.h"
 
 namespace {

@@ -1,35 +1,14 @@
-#include "solver/position_codec.h"
+#include "play/position_codec.h"
 
 #include <stdexcept>
+
+#include "levels/byte_packing.h"
 
 namespace {
 
 // A layer's changed cells are listed one byte each while that is shorter
 // than a bit for every cell.
 constexpr int kMaskBytes = (kGridCells + 7) / 8;
-
-void putVarint(std::uint32_t v, std::vector<std::uint8_t>& out)
-{
-    while (v >= 0x80) {
-        out.push_back(static_cast<std::uint8_t>(v | 0x80));
-        v >>= 7;
-    }
-    out.push_back(static_cast<std::uint8_t>(v));
-}
-
-std::uint32_t getVarint(const std::uint8_t*& data)
-{
-    std::uint32_t v = 0;
-    for (int shift = 0;; shift += 7) {
-        const std::uint8_t byte = *data++;
-        v |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
-        if (byte < 0x80) return v;
-    }
-}
-
-// Small numbers of either sign in few bytes.
-std::uint32_t zigzag(int v) { return (static_cast<std::uint32_t>(v) << 1) ^ static_cast<std::uint32_t>(v >> 31); }
-int unzigzag(std::uint32_t v) { return static_cast<int>(v >> 1) ^ -static_cast<int>(v & 1); }
 
 }  // namespace
 
@@ -102,13 +81,13 @@ void PositionCodec::packLayer(const std::uint8_t* cells, int n, const std::array
     }
 }
 
-void PositionCodec::unpack(const std::uint8_t* data, Position& p) const
+const std::uint8_t* PositionCodec::unpack(const std::uint8_t* data, Position& p) const
 {
     for (int& value : p.values) value = unzigzag(getVarint(data));
     p.board = start_;
     p.changed.clear();
     data = unpackLayer(data, p.board.lv1, p.changed);
-    unpackLayer(data, p.board.lv0, p.changed);
+    return unpackLayer(data, p.board.lv0, p.changed);
 }
 
 const std::uint8_t* PositionCodec::unpackLayer(const std::uint8_t* data, std::array<Code, kCells>& layer,
