@@ -28,6 +28,12 @@ class SequenceRandom : public RandomSource {
 public:
     double draw() override;
     void reseed() override {}
+    void saveState(Bytes& out) const override { putWord(state_, out); }
+    const std::uint8_t* restoreState(const std::uint8_t* data) override
+    {
+        state_ = getWord(data);
+        return data;
+    }
 
 private:
     std::uint64_t state_ = 0x2545F4914F6CDD1Dull;

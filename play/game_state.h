@@ -72,6 +72,17 @@ struct WindowState {
     std::string caption = kNoLevelCaption;
 };
 
+// Why the level on the board was loaded, and how often play has died,
+// restarted and won: what the timeline of the level in play reads to tell a
+// death or a restart (which stay on one level's timeline) from a new level.
+enum class LoadCause : std::uint8_t { StartUp, Death, Restart, Win, Password, Open };
+struct LevelHistory {
+    LoadCause lastLoad = LoadCause::StartUp;
+    unsigned long deaths = 0;
+    unsigned long restarts = 0;  // R and Reset
+    unsigned long wins = 0;      // the last level's too, which ends the game
+};
+
 struct GameState {
 public:
     GameState(View& v, RandomSource& r) : view(v), random(r) { recount(); }
@@ -130,6 +141,7 @@ public:
     {
         if (loads != loadsBefore) throw LevelReplaced{};
     }
+    LevelHistory history;
 
     // ---- view operations as the rules use them ----
     void message(const std::string& title, const std::string& text, bool infoIcon);

@@ -17,8 +17,12 @@ void resetmoved(GameState& g)
     g.frozen = false;
 }
 
-void reload(GameState& g)
+void reload(GameState& g, LoadCause why)
 {
+    g.history.lastLoad = why;
+    if (why == LoadCause::Death) ++g.history.deaths;
+    if (why == LoadCause::Restart) ++g.history.restarts;
+    if (why == LoadCause::Win) ++g.history.wins;
     allmoved(g);
     // Taking the board view down stops its timers: no tick runs until the
     // new level is drawn, not even while the file dialog of Open is shown.
@@ -31,7 +35,7 @@ void reload(GameState& g)
 void reset(GameState& g)
 {
     g.curlevel = g.curlevel - 1;
-    reload(g);
+    reload(g, LoadCause::Restart);
 }
 
 void password(GameState& g)
@@ -44,14 +48,14 @@ void password(GameState& g)
         if (answer == g.levelrows[level].name) found = level;
     if (found == 0) return;
     g.curlevel = found - 1;
-    reload(g);
+    reload(g, LoadCause::Password);
 }
 
 void open(GameState& g)
 {
     g.levelfile.clear();
     g.curlevel = 0;
-    reload(g);
+    reload(g, LoadCause::Open);
 }
 
 void exitGame(GameState& g)
@@ -65,7 +69,7 @@ void death(GameState& g)
     g.message("Brimvale!", kDeathText, true);
     g.dead = true;
     g.curlevel = g.curlevel - 1;
-    reload(g);
+    reload(g, LoadCause::Death);
 }
 
 void winner(GameState& g)
@@ -73,8 +77,9 @@ void winner(GameState& g)
     g.cue(Cue::Win);
     if (g.curlevel < g.numlevels) {
         g.message("Brimvale!", kLevelWonText, false);
-        reload(g);
+        reload(g, LoadCause::Win);
     } else {
+        ++g.history.wins;
         g.message(kSetWonTitle,
                   "You are amazing! You have beaten all of the levels in " +
                       (g.levelfileShown.empty() ? g.levelfile : g.levelfileShown) + "!!!!!",

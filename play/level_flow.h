@@ -2,7 +2,7 @@
 // commands, dying, winning and the credits token.
 #pragma once
 
-struct GameState;
+#include "play/game_state.h"
 
 // Every moved flag set, then frozen.
 void allmoved(GameState& g);
@@ -11,8 +11,8 @@ void resetmoved(GameState& g);
 
 // Restarts play on level curlevel + 1 (the caller sets curlevel first) and
 // abandons the event that asked for it: when the new level is on the screen,
-// throws LevelReplaced (see game_state.h).
-[[noreturn]] void reload(GameState& g);
+// throws LevelReplaced (see game_state.h). `why` goes into g.history.
+[[noreturn]] void reload(GameState& g, LoadCause why);
 
 // What the game says when the character dies, and when a level is won:
 // the next level, the last one, or the credits of the game's own set.

@@ -55,6 +55,7 @@ inline constexpr LeftOutValue kLeftOutValues[] = {
     {"windows", "the windows and timers: they change only when the level ends"},
     {"ended", "false for as long as the level is played"},
     {"loads", "compared only within one event, to tell that the level was replaced"},
+    {"history", "why levels were loaded, counted for the timeline of the level in play: no rule reads it"},
     {"objectCount_", "counts of the board's codes, kept with the board by the primitives that change it"},
     {"floorCount_", "counts of the board's codes, kept with the board by the primitives that change it"},
 };

@@ -2,7 +2,10 @@
 // can decide every draw.
 #pragma once
 
-#include <random>
+#include <cstdint>
+
+#include "levels/byte_packing.h"
+#include "play/splitmix64.h"
 
 class RandomSource {
 public:
@@ -11,14 +14,28 @@ public:
     virtual double draw() = 0;
     // Called at every level load; the real game reseeds from the clock.
     virtual void reseed() = 0;
+
+    // The source's whole state, appended to `out`, and back: a timeline keeps
+    // it with every position, so that the same moves from a position taken
+    // back to meet the same draws. restoreState reads what saveState wrote
+    // and returns where those bytes end.
+    virtual void saveState(Bytes& out) const = 0;
+    virtual const std::uint8_t* restoreState(const std::uint8_t* data) = 0;
 };
 
-// The real game's source, reseeded from the clock.
+// The real game's source, reseeded from the clock. SplitMix64 keeps its
+// whole state in one word, so a timeline holds it in eight bytes.
 class ClockRandom : public RandomSource {
 public:
-    double draw() override;
+    double draw() override { return engine_.nextDraw(); }
     void reseed() override;
+    void saveState(Bytes& out) const override { putWord(engine_.state(), out); }
+    const std::uint8_t* restoreState(const std::uint8_t* data) override
+    {
+        engine_ = SplitMix64(getWord(data));
+        return data;
+    }
 
 private:
-    std::mt19937_64 engine_;
+    SplitMix64 engine_;
 };

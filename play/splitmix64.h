@@ -1,12 +1,17 @@
 // SplitMix64: a small generator whose output is the same on every machine,
-// for whatever must replay exactly (scripted draws, fuzz and soak inputs).
+// for whatever must replay exactly (scripted draws, fuzz and soak inputs),
+// and whose whole state is one word (the clock-seeded draws of play, which a
+// timeline keeps with every position).
 #pragma once
 
 #include <cstdint>
 
 class SplitMix64 {
 public:
+    // A generator seeded with `seed`; also one put back in the state that
+    // state() gave.
     explicit SplitMix64(std::uint64_t seed = 0) : state_(seed) {}
+    std::uint64_t state() const { return state_; }
 
     std::uint64_t next()
     {

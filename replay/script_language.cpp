@@ -125,6 +125,9 @@ std::optional<ScriptEvent> parseEvent(const std::string& word, const std::string
     } else if (word == "tick" || word == "hold") {
         e.kind = word == "tick" ? Kind::Tick : Kind::Hold;
         e.value = countArgument(rest);
+    } else if (word == "undo" || word == "rewind" || word == "redo") {
+        e.kind = word == "undo" ? Kind::Undo : word == "rewind" ? Kind::Rewind : Kind::Redo;
+        e.value = countArgument(rest);
     } else if (word == "menu") {
         const auto it = kMenuNames.find(rest);
         if (it == kMenuNames.end()) throw ScriptError("unknown menu command '" + rest + "'");
@@ -174,16 +177,66 @@ std::string eventText(const ScriptEvent& e)
     case Kind::CloseCredits: return "close credits";
     case Kind::Keys:
         return "keys " + std::to_string(e.keys[0]) + " " + std::to_string(e.keys[1]) + " " + std::to_string(e.keys[2]);
+    case Kind::Undo: return counted("undo");
+    case Kind::Rewind: return counted("rewind");
+    case Kind::Redo: return counted("redo");
     }
     return {};
 }
 
-void deliver(GameInput& game, const ScriptEvent& e)
+void appendDraws(const std::vector<std::string>& draws, std::vector<std::string>& lines)
+{
+    constexpr std::size_t kDrawsPerLine = 8;
+    for (std::size_t k = 0; k < draws.size(); k += kDrawsPerLine) {
+        std::string line = "rnd";
+        for (std::size_t d = k; d < draws.size() && d < k + kDrawsPerLine; ++d) line += " " + draws[d];
+        lines.push_back(line);
+    }
+}
+
+std::string answerLine(const std::string& command, const std::string& text)
+{
+    if (text.find_first_of("\r\n") != std::string::npos)
+        return "# an answer held a line break, which a script cannot write: " + command + " left out";
+    return text.empty() ? command : command + " " + text;
+}
+
+void appendBoxed(const std::vector<std::vector<std::string>>& boxes, const std::string& command,
+                 std::vector<std::string>& lines)
+{
+    std::string prefix;
+    for (const auto& box : boxes) {
+        prefix += "during-box ";
+        for (const std::string& line : box) lines.push_back(prefix + line);
+    }
+    lines.push_back(command);
+}
+
+bool takesBack(const ScriptEvent& e)
+{
+    return e.kind == Kind::Undo || e.kind == Kind::Rewind || e.kind == Kind::Redo;
+}
+
+std::string takeBackLine(const ScriptEvent& e, const TakeBack& done)
+{
+    const std::string word = e.kind == Kind::Undo ? "undo" : e.kind == Kind::Rewind ? "rewind" : "redo";
+    if (done.refused) return word + ": refused";
+    const std::string at = ", at " + std::to_string(done.at) + " of " + std::to_string(done.of);
+    if (done.events == 0) return word + ": nothing to " + (e.kind == Kind::Redo ? "redo" : "take back") + at;
+    const auto n = done.events < 0 ? -done.events : done.events;
+    return word + ": " + (e.kind == Kind::Redo ? "forward " : "back ") + std::to_string(n) +
+           (n == 1 ? " event" : " events") + at;
+}
+
+TakeBack deliver(GameInput& game, const ScriptEvent& e)
 {
     const auto times = [&game, &e](void (GameInput::*tick)()) {
         for (int k = 0; k < e.value && !game.state().ended; ++k) (game.*tick)();
     };
     switch (e.kind) {
+    case Kind::Undo: return game.undo(e.value);
+    case Kind::Rewind: return game.rewind(e.value);
+    case Kind::Redo: return game.redo(e.value);
     case Kind::Start: game.start(); break;
     case Kind::Key: game.key(e.value); break;
     case Kind::Tick: times(&GameInput::worldTick); break;
@@ -196,6 +249,7 @@ void deliver(GameInput& game, const ScriptEvent& e)
     case Kind::CloseCredits: game.closeCredits(); break;
     case Kind::Keys: game.holdKeys(e.keys); break;
     }
+    return {};
 }
 
 // ---- the state line and the board ----

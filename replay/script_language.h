@@ -29,9 +29,12 @@ std::map<std::string, std::string> fields(const std::string& text);
 // ---- events ----
 // One event command of a script: what is delivered to the game.
 struct ScriptEvent {
-    enum class Kind { Start, Key, Tick, Hold, Menu, Help, Credits, CreditsEnd, CloseMain, CloseCredits, Keys };
+    enum class Kind {
+        Start, Key, Tick, Hold, Menu, Help, Credits, CreditsEnd, CloseMain, CloseCredits, Keys,
+        Undo, Rewind, Redo,  // taking moves back: never inside a box
+    };
     Kind kind = Kind::Start;
-    int value = 1;  // the key code, or how many times a timer fires
+    int value = 1;  // the key code, how many times a timer fires, or how many steps are taken
     MenuCommand menu = MenuCommand::Open;
     HelpButton button = HelpButton::Ok;
     std::array<int, 3> keys{};  // the keys held: blue, red, purple
@@ -42,8 +45,27 @@ struct ScriptEvent {
 std::optional<ScriptEvent> parseEvent(const std::string& word, const std::string& rest);
 // The command that makes `event`, as a script writes it.
 std::string eventText(const ScriptEvent& event);
+// Whether `event` moves along the timeline (undo, rewind, redo).
+bool takesBack(const ScriptEvent& event);
 // Delivers `event` to `game`; a count of ticks stops early when the game ends.
-void deliver(GameInput& game, const ScriptEvent& event);
+// Returns what an undo, rewind or redo did.
+TakeBack deliver(GameInput& game, const ScriptEvent& event);
+// ---- writing what was played ----
+// "rnd" lines that queue `draws` (as decimalText writes them), eight a line.
+void appendDraws(const std::vector<std::string>& draws, std::vector<std::string>& lines);
+// The line that queues an answer for a box ("answer TEXT", "file PATH"), or a
+// comment when the text holds a line break, which no script line can.
+std::string answerLine(const std::string& command, const std::string& text);
+// An event's lines: for its k-th box, the lines of the events that ran inside
+// it behind k "during-box " words, then its own command. The first box takes
+// what was queued when it opened and runs it; each later box's lines are
+// queued one level deeper, so that the boxes before it pass them on, one word
+// at a time.
+void appendBoxed(const std::vector<std::vector<std::string>>& boxes, const std::string& command,
+                 std::vector<std::string>& lines);
+
+// The transcript line for what an undo, rewind or redo did.
+std::string takeBackLine(const ScriptEvent& event, const TakeBack& done);
 
 // ---- the state line and the board ----
 // "state level=L/N caption=..." with `queued` draws left in the queue.

@@ -56,3 +56,22 @@ std::optional<double> ScriptRandom::next()
     }
     return std::nullopt;
 }
+
+void ScriptRandom::saveState(Bytes& out) const
+{
+    out.push_back(static_cast<std::uint8_t>(mode_));
+    if (mode_ == Mode::Fill) putDraw(fill_, out);
+    if (mode_ == Mode::Seed) putWord(generator_.state(), out);
+    putVarint(queue_.size(), out);
+    for (const double x : queue_) putDraw(x, out);
+}
+
+const std::uint8_t* ScriptRandom::restoreState(const std::uint8_t* data)
+{
+    mode_ = static_cast<Mode>(*data++);
+    if (mode_ == Mode::Fill) fill_ = getDraw(data);
+    if (mode_ == Mode::Seed) generator_ = SplitMix64(getWord(data));
+    queue_.resize(getVarint(data));
+    for (double& x : queue_) x = getDraw(data);
+    return data;
+}

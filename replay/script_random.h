@@ -31,9 +31,12 @@ public:
     double draw() override;
     // The game's reseeding at a level load leaves the queue and the fill alone.
     void reseed() override {}
+    // The queue, the fill or the seeded generator, whichever decides.
+    void saveState(Bytes& out) const override;
+    const std::uint8_t* restoreState(const std::uint8_t* data) override;
 
 private:
-    enum class Mode { None, Fill, Seed };
+    enum class Mode : std::uint8_t { None, Fill, Seed };
     std::deque<double> queue_;
     Mode mode_ = Mode::None;
     double fill_ = 0;

@@ -85,6 +85,9 @@ const std::map<std::string, ScriptRunner::Handler, std::less<>>& ScriptRunner::c
         {"close", &ScriptRunner::close},
         {"keys", &ScriptRunner::keys},
         {"stamp", &ScriptRunner::stamp},
+        {"undo", &ScriptRunner::undo},
+        {"rewind", &ScriptRunner::rewind},
+        {"redo", &ScriptRunner::redo},
         {"show", &ScriptRunner::show},
         {"expect", &ScriptRunner::expect},
     };
@@ -122,6 +125,11 @@ void ScriptRunner::decideDraws(const std::string& rest)
 void ScriptRunner::queueDuringBox(const std::string& rest)
 {
     if (rest.empty()) throw ScriptError("during-box needs a command");
+    std::string inner = rest;
+    while (inner.rfind("during-box ", 0) == 0) inner = inner.substr(11);
+    const auto [word, args] = splitWord(inner);
+    if (word == "undo" || word == "rewind" || word == "redo")
+        throw ScriptError(word + " cannot run while a box is open");
     duringBox_.push_back({lineNumber_, rest});
 }
 
@@ -136,7 +144,8 @@ void ScriptRunner::play(const std::string& word, const std::string& rest)
         return;
     }
     if (event.kind == ScriptEvent::Kind::Start) started_ = true;
-    deliver(*input_, event);
+    const TakeBack done = deliver(*input_, event);
+    if (takesBack(event)) writeLine(takeBackLine(event, done));
     checkStamp();
 }
 
@@ -156,6 +165,9 @@ void ScriptRunner::checkStamp()
 void ScriptRunner::start(const std::string& rest) { play("start", rest); }
 void ScriptRunner::key(const std::string& rest) { play("key", rest); }
 void ScriptRunner::tick(const std::string& rest) { play("tick", rest); }
+void ScriptRunner::undo(const std::string& rest) { play("undo", rest); }
+void ScriptRunner::rewind(const std::string& rest) { play("rewind", rest); }
+void ScriptRunner::redo(const std::string& rest) { play("redo", rest); }
 void ScriptRunner::hold(const std::string& rest) { play("hold", rest); }
 void ScriptRunner::menu(const std::string& rest) { play("menu", rest); }
 void ScriptRunner::help(const std::string& rest) { play("help", rest); }

@@ -66,6 +66,9 @@ private:
     // A best run's stamp, checked once the game has a level set in memory.
     void stamp(const std::string& rest);
     void checkStamp();
+    void undo(const std::string& rest);
+    void rewind(const std::string& rest);
+    void redo(const std::string& rest);
 
     // ---- looking ----
     void show(const std::string& rest);

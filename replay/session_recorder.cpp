@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::size_t kDrawsPerLine = 8;
-
 // Undoes begin/open when the game throws past (a script error, say).
 template <class Close>
 struct Closing {
@@ -82,6 +80,22 @@ public:
         return x;
     }
     void reseed() override { inner_.reseed(); }
+    // With the inner source's state goes what the replay has queued then,
+    // found again from the event it was saved in (see pendingAfter).
+    void saveState(Bytes& out) const override
+    {
+        inner_.saveState(out);
+        putVarint(r_.serial_, out);
+        putVarint(r_.drawsInEvent_, out);
+    }
+    const std::uint8_t* restoreState(const std::uint8_t* data) override
+    {
+        data = inner_.restoreState(data);
+        const std::size_t serial = getVarint(data);
+        const std::size_t draws = getVarint(data);
+        r_.pending_ = r_.queuedAt_[serial] - draws;
+        return data;
+    }
 
 private:
     SessionRecorder& r_;
@@ -119,7 +133,12 @@ public:
         event.keys = keys;
         play(event, [&] { game_.holdKeys(keys); });
     }
+    TakeBack undo(int n) override { return takeBack({ScriptEvent::Kind::Undo, n}, &GameInput::undo); }
+    TakeBack rewind(int n) override { return takeBack({ScriptEvent::Kind::Rewind, n}, &GameInput::rewind); }
+    TakeBack redo(int n) override { return takeBack({ScriptEvent::Kind::Redo, n}, &GameInput::redo); }
     const GameState& state() const override { return game_.state(); }
+    const Timeline* timeline() const override { return game_.timeline(); }
+    WorldHold& worldHold() override { return game_.worldHold(); }
 
 private:
     template <class Deliver>
@@ -127,6 +146,12 @@ private:
     {
         Closing closing{[this] { r_.endEvent(); }, r_.beginEvent(event)};
         deliver();
+    }
+    TakeBack takeBack(const ScriptEvent& event, TakeBack (GameInput::*move)(int))
+    {
+        TakeBack done;
+        play(event, [&] { done = (game_.*move)(event.value); });
+        return done;
     }
 
     SessionRecorder& r_;
@@ -161,6 +186,9 @@ bool SessionRecorder::beginEvent(const ScriptEvent& event)
 {
     if (ended_ || game_->state().ended) return false;
     if (frames_.empty()) {
+        serial_ = queuedAt_.size();
+        queuedAt_.push_back(pending_);
+        drawsInEvent_ = 0;
         outermost_ = {eventText(event), {}};
         frames_.push_back({&outermost_, nullptr});
     } else if (std::deque<Recorded>* box = frames_.back().box) {
@@ -198,32 +226,25 @@ void SessionRecorder::closeBox()
 
 void SessionRecorder::noteDraw(double x)
 {
-    draws_.push_back(decimalText(x));
+    ++drawsInEvent_;
+    // A draw the replay has queued already, since an undo went back to it.
+    if (pending_ > 0) --pending_;
+    else draws_.push_back(decimalText(x));
 }
 
 void SessionRecorder::noteAnswer(const std::string& command, const std::string& text)
 {
-    if (text.find_first_of("\r\n") != std::string::npos) {
-        answers_.push_back("# an answer held a line break, which a script cannot write: " + command + " left out");
-        return;
-    }
-    answers_.push_back(text.empty() ? command : command + " " + text);
+    answers_.push_back(answerLine(command, text));
 }
 
-// An event's lines: for its k-th box, the lines of the events that ran inside
-// it behind k "during-box " words. The first box takes what was queued when
-// it opened and runs it; each later box's lines are queued one level deeper,
-// so that the boxes before it pass them on, one word at a time.
 void SessionRecorder::encode(const Recorded& event, std::vector<std::string>& lines)
 {
-    std::string prefix;
+    std::vector<std::vector<std::string>> boxes;
     for (const auto& box : event.boxes) {
-        prefix += "during-box ";
-        std::vector<std::string> inside;
-        for (const Recorded& inner : box) encode(inner, inside);
-        for (const std::string& line : inside) lines.push_back(prefix + line);
+        boxes.emplace_back();
+        for (const Recorded& inner : box) encode(inner, boxes.back());
     }
-    lines.push_back(event.command);
+    appendBoxed(boxes, event.command, lines);
 }
 
 void SessionRecorder::writeOutermost()
@@ -231,13 +252,10 @@ void SessionRecorder::writeOutermost()
     std::vector<std::string> lines;
     if (unwritable_)
         lines.push_back("# an event came while another ran outside any box; a script cannot write it");
-    for (std::size_t k = 0; k < draws_.size(); k += kDrawsPerLine) {
-        std::string line = "rnd";
-        for (std::size_t d = k; d < draws_.size() && d < k + kDrawsPerLine; ++d) line += " " + draws_[d];
-        lines.push_back(line);
-    }
+    appendDraws(draws_, lines);
     lines.insert(lines.end(), answers_.begin(), answers_.end());
     const bool alone = lines.empty() && outermost_.boxes.empty();
+    queuedAt_[serial_] += draws_.size();
     encode(outermost_, lines);
     writeLines(lines, alone);
     draws_.clear();
@@ -247,15 +265,17 @@ void SessionRecorder::writeOutermost()
 }
 
 // A lone tick of the same timer as the line before it makes that line
-// "tick N" (likewise hold and credits), written again in its place.
+// "tick N" (likewise hold and credits, and undo, rewind and redo, whose
+// counts add up), written again in its place.
 void SessionRecorder::writeLines(const std::vector<std::string>& lines, bool repeatable)
 {
     using Kind = ScriptEvent::Kind;
     const auto [word, rest] = splitWord(lines.back());
     const std::optional<ScriptEvent> event = repeatable ? parseEvent(word, rest) : std::nullopt;
-    const bool timer = event && (event->kind == Kind::Tick || event->kind == Kind::Hold || event->kind == Kind::Credits);
+    const bool timer = event && (event->kind == Kind::Tick || event->kind == Kind::Hold || event->kind == Kind::Credits ||
+                                 takesBack(*event));
     if (timer && lastStart_ >= 0 && lastEvent_.kind == event->kind) {
-        ++lastEvent_.value;
+        lastEvent_.value += event->value;
         out_.seekp(lastStart_);
         out_ << eventText(lastEvent_) << '\n';
         out_.flush();

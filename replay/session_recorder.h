@@ -95,4 +95,17 @@ private:
     // The last line written, while it may still grow into "tick N".
     std::streamoff lastStart_ = -1;
     ScriptEvent lastEvent_;
+
+    // After an undo the replay may hold queued draws that the recording made
+    // before: it went back to a position of its own timeline whose random
+    // source still had them. Each outermost event has a serial number;
+    // queuedAt_[s] is how many draws the replay has queued as event s begins
+    // (those still pending then and those written before it). A position
+    // saved in event s after d of its draws comes back with
+    // queuedAt_[s] - d of them queued, and the draws the game then makes
+    // take those first, unwritten.
+    std::vector<std::size_t> queuedAt_;
+    std::size_t serial_ = 0;
+    std::size_t drawsInEvent_ = 0;
+    std::size_t pending_ = 0;
 };

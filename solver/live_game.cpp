@@ -11,7 +11,7 @@ void LiveGame::enter()
     // leads back; after the last level or the credits only a new game does.
     const bool goBack = game_ && !state().ended && state().windows.form1Visible;
     if (!goBack) {
-        game_ = std::make_unique<Game>(view_, random_);
+        game_ = std::make_unique<Game>(view_, random_, KeepTimeline::No);
         view_.setPath = level_.setPath;
         game_->start();
     }

@@ -44,4 +44,6 @@ class ZeroRandom : public RandomSource {
 public:
     double draw() override { return 0.0; }
     void reseed() override {}
+    void saveState(Bytes&) const override {}
+    const std::uint8_t* restoreState(const std::uint8_t* data) override { return data; }
 };

@@ -92,11 +92,12 @@ void QtView::drive(GameInput& game)
     });
     if (help_) connectHelp();
     if (credits_) connectCredits();
+    // A held world (after a move taken back, say) drops the ticks.
     deliverTicks(timer(Timer::EnemyCounter), after([this, &game] {
-        if (liveTicks_) game.worldTick();
+        if (liveTicks_ && !game.worldHold().held()) game.worldTick();
     }));
     deliverTicks(timer(Timer::HoldSwitch), after([this, &game] {
-        if (liveTicks_) game.holdTick();
+        if (liveTicks_ && !game.worldHold().held()) game.holdTick();
     }));
     deliverTicks(timer(Timer::CredTimer), [this, &game] {
         if (liveTicks_) game.creditsTick();

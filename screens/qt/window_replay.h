@@ -30,6 +30,15 @@ public:
     explicit ReplayRandom(RandomSource& live) : live_(live) {}
     double draw() override;
     void reseed() override { live_.reseed(); }
+    void saveState(Bytes& out) const override
+    {
+        script_.saveState(out);
+        live_.saveState(out);
+    }
+    const std::uint8_t* restoreState(const std::uint8_t* data) override
+    {
+        return live_.restoreState(script_.restoreState(data));
+    }
 
     ScriptRandom& script() { return script_; }
     bool scripted = true;

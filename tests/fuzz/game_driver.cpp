@@ -38,19 +38,30 @@ private:
     SplitMix64 generator_;
 };
 
+// Draws come from the bytes as they are first needed, and are kept: a
+// position taken back meets the draws it met the first time.
 class ByteRandom : public RandomSource {
 public:
     explicit ByteRandom(ByteSource& bytes) : bytes_(bytes) {}
     double draw() override
     {
         ++draws;
-        return (bytes_.next() * 256 + bytes_.next()) / 65536.0;
+        if (next_ == given_.size()) given_.push_back((bytes_.next() * 256 + bytes_.next()) / 65536.0);
+        return given_[next_++];
     }
     void reseed() override {}
+    void saveState(Bytes& out) const override { putVarint(next_, out); }
+    const std::uint8_t* restoreState(const std::uint8_t* data) override
+    {
+        next_ = getVarint(data);
+        return data;
+    }
     long draws = 0;
 
 private:
     ByteSource& bytes_;
+    std::vector<double> given_;
+    std::size_t next_ = 0;
 };
 
 // Work that one event may do before it counts as a hang.
@@ -144,6 +155,9 @@ public:
         else if (e < 193) input_->closeCredits();
         else if (e < 194) input_->closeMain();
         else if (e < 195) input_->menu(MenuCommand::Exit);
+        else if (e < 200) input_->undo(1 + bytes_.next() % 3);
+        else if (e < 205) input_->rewind(1 + bytes_.next() % 16);
+        else if (e < 209) input_->redo(1 + bytes_.next() % 4);
         else boxEvents_ += 1 + e % 6;  // run inside the next boxes that open
         if (view_.work > kWorkPerEvent) problem_ = "one event did " + std::to_string(view_.work) + " units of work";
         view_.work = savedWork + view_.work;

@@ -1,7 +1,7 @@
 // Plays the game from a string of bytes: the bytes make a small level set
 // (well-formed or not), the random draws and a stream of events, and after
-// every event the driver checks what must always hold. Shared by the fuzz
-// target and the soak test.
+// every event the driver checks what must always hold; moves are taken back
+// and redone among them. Shared by the fuzz target and the soak test.
 #pragma once
 
 #include <cstddef>

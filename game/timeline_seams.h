@@ -1,0 +1,83 @@
+// The view and the random source as the event driver hands them to the
+// rules: each passes everything on to the one the game was given, and tells
+// the timeline of the level in play what it keeps (the cells drawn, the
+// boxes opened, the answers given, the draws made).
+#pragma once
+
+#include "game/timeline.h"
+#include "play/random_source.h"
+#include "play/view.h"
+
+class TimelineView : public View {
+public:
+    explicit TimelineView(View& inner) : inner_(inner) {}
+    Timeline* timeline = nullptr;
+
+    void showPicture(int cell, int pic) override
+    {
+        if (timeline) timeline->touch(cell);
+        inner_.showPicture(cell, pic);
+    }
+    void resetBoard() override { inner_.resetBoard(); }
+    void setCaption(const std::string& text) override { inner_.setCaption(text); }
+    void setIcon() override { inner_.setIcon(); }
+    void messageBox(const std::string& title, const std::string& text, bool infoIcon) override
+    {
+        Box box(timeline);
+        inner_.messageBox(title, text, infoIcon);
+    }
+    std::string inputBox(const std::string& title, const std::string& prompt) override
+    {
+        Box box(timeline);
+        std::string answer = inner_.inputBox(title, prompt);
+        if (box.timeline) box.timeline->noteAnswer(answer);
+        return answer;
+    }
+    std::string fileDialog(const std::string& filter) override { return inner_.fileDialog(filter); }
+    void setTimer(Timer timer, bool running) override { inner_.setTimer(timer, running); }
+    void window(Window window, WindowAction action) override { inner_.window(window, action); }
+    void helpPage(int page, bool prevEnabled, bool nextEnabled) override
+    {
+        inner_.helpPage(page, prevEnabled, nextEnabled);
+    }
+    void creditsRisen(int risen) override { inner_.creditsRisen(risen); }
+    void creditsFinished() override { inner_.creditsFinished(); }
+    void endGame() override { inner_.endGame(); }
+
+private:
+    // A box open on the timeline it opened on, closed however the box ends.
+    struct Box {
+        explicit Box(Timeline* t) : timeline(t)
+        {
+            if (timeline) timeline->openBox();
+        }
+        ~Box()
+        {
+            if (timeline) timeline->closeBox();
+        }
+        Box(const Box&) = delete;
+        Box& operator=(const Box&) = delete;
+        Timeline* timeline;
+    };
+
+    View& inner_;
+};
+
+class TimelineRandom : public RandomSource {
+public:
+    explicit TimelineRandom(RandomSource& inner) : inner_(inner) {}
+    Timeline* timeline = nullptr;
+
+    double draw() override
+    {
+        const double x = inner_.draw();
+        if (timeline) timeline->noteDraw(x);
+        return x;
+    }
+    void reseed() override { inner_.reseed(); }
+    void saveState(Bytes& out) const override { inner_.saveState(out); }
+    const std::uint8_t* restoreState(const std::uint8_t* data) override { return inner_.restoreState(data); }
+
+private:
+    RandomSource& inner_;
+};
