@@ -5,12 +5,12 @@
 #pragma once
 
 #include "game/timeline.h"
+#include "play/forwarding_view.h"
 #include "play/random_source.h"
-#include "play/view.h"
 
-class TimelineView : public View {
+class TimelineView : public ForwardingView {
 public:
-    explicit TimelineView(View& inner) : inner_(inner) {}
+    using ForwardingView::ForwardingView;
     Timeline* timeline = nullptr;
 
     void showPicture(int cell, int pic) override
@@ -18,9 +18,6 @@ public:
         if (timeline) timeline->touch(cell);
         inner_.showPicture(cell, pic);
     }
-    void resetBoard() override { inner_.resetBoard(); }
-    void setCaption(const std::string& text) override { inner_.setCaption(text); }
-    void setIcon() override { inner_.setIcon(); }
     void messageBox(const std::string& title, const std::string& text, bool infoIcon) override
     {
         Box box(timeline);
@@ -33,16 +30,6 @@ public:
         if (box.timeline) box.timeline->noteAnswer(answer);
         return answer;
     }
-    std::string fileDialog(const std::string& filter) override { return inner_.fileDialog(filter); }
-    void setTimer(Timer timer, bool running) override { inner_.setTimer(timer, running); }
-    void window(Window window, WindowAction action) override { inner_.window(window, action); }
-    void helpPage(int page, bool prevEnabled, bool nextEnabled) override
-    {
-        inner_.helpPage(page, prevEnabled, nextEnabled);
-    }
-    void creditsRisen(int risen) override { inner_.creditsRisen(risen); }
-    void creditsFinished() override { inner_.creditsFinished(); }
-    void endGame() override { inner_.endGame(); }
 
 private:
     // A box open on the timeline it opened on, closed however the box ends.
@@ -59,8 +46,6 @@ private:
         Box& operator=(const Box&) = delete;
         Timeline* timeline;
     };
-
-    View& inner_;
 };
 
 class TimelineRandom : public RandomSource {

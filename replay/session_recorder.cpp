@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "play/forwarding_view.h"
 #include "play/game_state.h"
 #include "replay/decimal_number.h"
 #include "replay/recorder_view.h"
@@ -25,14 +26,10 @@ Closing(Close, bool) -> Closing<Close>;
 
 // ---- the decorators ----
 
-class SessionRecorder::RecordingView : public View {
+class SessionRecorder::RecordingView : public ForwardingView {
 public:
-    RecordingView(SessionRecorder& r, View& inner) : r_(r), inner_(inner) {}
+    RecordingView(SessionRecorder& r, View& inner) : ForwardingView(inner), r_(r) {}
 
-    void showPicture(int cell, int pic) override { inner_.showPicture(cell, pic); }
-    void resetBoard() override { inner_.resetBoard(); }
-    void setCaption(const std::string& text) override { inner_.setCaption(text); }
-    void setIcon() override { inner_.setIcon(); }
     void messageBox(const std::string& title, const std::string& text, bool infoIcon) override
     {
         r_.openBox();
@@ -53,20 +50,9 @@ public:
         r_.noteAnswer("file", path);
         return path;
     }
-    void setTimer(Timer timer, bool running) override { inner_.setTimer(timer, running); }
-    void window(Window window, WindowAction action) override { inner_.window(window, action); }
-    void helpPage(int page, bool prevEnabled, bool nextEnabled) override
-    {
-        inner_.helpPage(page, prevEnabled, nextEnabled);
-    }
-    void creditsRisen(int risen) override { inner_.creditsRisen(risen); }
-    void creditsFinished() override { inner_.creditsFinished(); }
-    void endGame() override { inner_.endGame(); }
-    void soundCue(Cue cue) override { inner_.soundCue(cue); }
 
 private:
     SessionRecorder& r_;
-    View& inner_;
 };
 
 class SessionRecorder::RecordingRandom : public RandomSource {
