@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 enum class HoldReason : std::uint8_t {
     TakenBack,    // after an undo, rewind or redo, until the player's next key
@@ -25,9 +26,9 @@ public:
     // A key press by the player goes on from a taken-back move.
     void keyPressed() { release(HoldReason::TakenBack); }
 
-    // Called after every change of the reasons, so that a front end can say
-    // that the world waits (and why).
-    std::function<void()> changed;
+    // `listener` is called after every change of the reasons, so that a
+    // front end can say that the world waits, and why.
+    void onChange(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
 
 private:
     static constexpr unsigned bit(HoldReason why) { return 1u << static_cast<unsigned>(why); }
@@ -35,8 +36,9 @@ private:
     {
         if (reasons == reasons_) return;
         reasons_ = reasons;
-        if (changed) changed();
+        for (const auto& listener : listeners_) listener();
     }
 
     unsigned reasons_ = 0;
+    std::vector<std::function<void()>> listeners_;
 };

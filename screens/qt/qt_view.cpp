@@ -20,6 +20,7 @@
 #include "screens/qt/pictures.h"
 #include "screens/qt/sound_player.h"
 #include "screens/qt/status_strip.h"
+#include "screens/qt/take_back_controls.h"
 #include "screens/qt/timer_ticks.h"
 #include "screens/qt/window_setup.h"
 
@@ -92,6 +93,8 @@ void QtView::drive(GameInput& game)
     });
     if (help_) connectHelp();
     if (credits_) connectCredits();
+    takeBack_ = std::make_unique<TakeBackControls>(*main_, game, timer(Timer::EnemyCounter));
+    takeBack_->afterMove = [this] { refreshStatus(); };
     // A held world (after a move taken back, say) drops the ticks.
     deliverTicks(timer(Timer::EnemyCounter), after([this, &game] {
         if (liveTicks_ && !game.worldHold().held()) game.worldTick();
@@ -109,6 +112,7 @@ void QtView::refreshStatus() const
     if (!game_) return;
     const GameState& g = game_->state();
     main_->status()->setInfo({g.curlevel, g.numlevels, g.keys, g.guns, g.bombs});
+    if (takeBack_) takeBack_->refresh();
 }
 
 HelpWindow& QtView::helpWindow()

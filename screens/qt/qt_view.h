@@ -16,6 +16,7 @@
 
 class CreditsWindow;
 class GameInput;
+class TakeBackControls;
 class HelpWindow;
 class MainWindow;
 class QWidget;
@@ -33,6 +34,8 @@ public:
     bool start(GameInput& game);
 
     MainWindow& mainWindow() const { return *main_; }
+    // The Moves menu, once the game is driven.
+    TakeBackControls* takeBackControls() const { return takeBack_.get(); }
     // Made when first needed: most games never open them, and building them
     // costs start-up time and memory.
     HelpWindow& helpWindow();
@@ -101,6 +104,7 @@ private:
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<CreditsWindow> credits_;
     std::unique_ptr<SoundPlayer> sounds_;
+    std::unique_ptr<TakeBackControls> takeBack_;
     std::array<QTimer, 3> timers_;
     std::deque<QString> fileAnswers_;
     std::deque<QString> inputAnswers_;

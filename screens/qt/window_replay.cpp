@@ -120,9 +120,11 @@ void WindowReplay::execute(const Line& line)
 void WindowReplay::playEvent(const QString& word, const QString& rest)
 {
     ScriptEvent event = *parseEvent(word.toStdString(), rest.toStdString());
+    // A rewind runs step by step, at twice the pace of the world's ticks.
     qint64* next = event.kind == ScriptEvent::Kind::Tick      ? &nextWorld_
                    : event.kind == ScriptEvent::Kind::Hold    ? &nextHold_
                    : event.kind == ScriptEvent::Kind::Credits ? &nextCredits_
+                   : event.kind == ScriptEvent::Kind::Rewind  ? &nextWorld_
                                                               : nullptr;
     if (event.kind == ScriptEvent::Kind::Start) {
         started_ = true;
@@ -134,7 +136,9 @@ void WindowReplay::playEvent(const QString& word, const QString& rest)
         return;
     }
     // A timer's ticks one by one, each at its pace after the one before.
-    const qint64 pace = event.kind == ScriptEvent::Kind::Credits ? kCreditsPace : kTimerPace;
+    const qint64 pace = event.kind == ScriptEvent::Kind::Credits  ? kCreditsPace
+                        : event.kind == ScriptEvent::Kind::Rewind ? kTimerPace / 2
+                                                                  : kTimerPace;
     const int times = event.value;
     event.value = 1;
     for (int k = 0; k < times && playing_ && !game_.state().ended; ++k) {

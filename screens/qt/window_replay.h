@@ -1,6 +1,6 @@
 // Plays a script (a recorded game, say) back in the game's windows at the
 // pace it was played: each world and hold-switch tick 75 ms after the one
-// before it, each credits tick 50 ms, a message box open for the ticks that
+// before it, each credits tick 50 ms, each step of a rewind half a tick, a message box open for the ticks that
 // ran inside it and at least a moment. The timers' own ticks wait meanwhile,
 // and the script's draws stand in for the clock's. A key pressed (or a click)
 // stops the replay and hands the game, as it then is, to the player.

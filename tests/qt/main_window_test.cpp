@@ -92,6 +92,8 @@ void MainWindowTest::menusHoldTheCommandsWithTheirShortcuts()
         const char* shortcut;
     } items[] = {
         {0, "&Open...", "Ctrl+O"},  {0, "&Password", "Ctrl+P"},  {0, "&Reset", "Ctrl+R"},
+        {0, "", ""},                {0, "&Undo", "Backspace"},   {0, "Re&wind (hold)", "Shift+Backspace"},
+        {0, "Re&do", "Ctrl+Y"},     {0, "", ""},
         {0, "E&xit", "Ctrl+X"},     {1, "&About", "Ctrl+A"},     {1, "&How to Play", "Ctrl+H"},
         {2, "Zoom &In", "Ctrl++"},  {2, "Zoom &Out", "Ctrl+-"},  {2, "&Actual Size", "Ctrl+0"},
         {2, "", ""},                {2, "&Full Screen", "F11"}, {2, "&Status Bar", ""},
@@ -105,9 +107,9 @@ void MainWindowTest::menusHoldTheCommandsWithTheirShortcuts()
         QCOMPARE(actions[at]->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut)));
     }
     // Ctrl+Q quits too, as the desktop's other programs do.
-    QCOMPARE(menus[0]->menu()->actions().at(3)->shortcuts(),
+    QCOMPARE(menus[0]->menu()->actions().at(8)->shortcuts(),
              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Ctrl+Q"))}));
-    QCOMPARE(menus[0]->menu()->actions().size(), 4);
+    QCOMPARE(menus[0]->menu()->actions().size(), 9);
     QCOMPARE(menus[1]->menu()->actions().size(), 2);
     QCOMPARE(menus[2]->menu()->actions().size(), 6);
 }
