@@ -199,7 +199,9 @@ void Game::closeMain()
 
 void Game::holdKeys(const std::array<int, 3>& keys)
 {
-    run([&keys](GameState& g) { g.keys = keys; });
+    run(std::nullopt, [&keys](GameState& g) { g.keys = keys; });
+    // Held from the level's entry on: no undo takes them away.
+    if (timeline_ && timeline_->size() == 0) startTimeline(timeline_->facts().startedBy);
 }
 
 void Game::closeCredits()

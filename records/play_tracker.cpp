@@ -99,7 +99,12 @@ public:
     void closeMain() override { play([&] { game_.closeMain(); }); }
     void closeCredits() override { play([&] { game_.closeCredits(); }); }
     void holdKeys(const std::array<int, 3>& keys) override { play([&] { game_.holdKeys(keys); }); }
+    TakeBack undo(int n) override { return takeBack([&] { return game_.undo(n); }); }
+    TakeBack rewind(int n) override { return takeBack([&] { return game_.rewind(n); }); }
+    TakeBack redo(int n) override { return takeBack([&] { return game_.redo(n); }); }
     const GameState& state() const override { return game_.state(); }
+    const Timeline* timeline() const override { return game_.timeline(); }
+    WorldHold& worldHold() override { return game_.worldHold(); }
 
 private:
     template <class Deliver>
@@ -113,6 +118,13 @@ private:
             throw;
         }
         t_.endEvent(password);
+    }
+    template <class Move>
+    TakeBack takeBack(Move move)
+    {
+        TakeBack done;
+        play([&] { done = move(); });
+        return done;
     }
 
     PlayTracker& t_;

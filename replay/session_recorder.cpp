@@ -79,7 +79,7 @@ public:
         data = inner_.restoreState(data);
         const std::size_t serial = getVarint(data);
         const std::size_t draws = getVarint(data);
-        r_.pending_ = r_.queuedAt_[serial] - draws;
+        r_.pending_ = serial < r_.freshFrom_ ? 0 : r_.queuedAt_[serial] - draws;
         return data;
     }
 

@@ -41,8 +41,14 @@ public:
     // Writes the final board, unless the end of the game already did.
     void finish();
     // What is written from now on is a script of its own, its owner having
-    // emptied the stream: no run of ticks goes on from a line written before.
-    void startAfresh() { lastStart_ = -1; }
+    // emptied the stream: no run of ticks goes on from a line written before,
+    // and its replay has no draws queued from before.
+    void startAfresh()
+    {
+        lastStart_ = -1;
+        pending_ = 0;
+        freshFrom_ = queuedAt_.size();
+    }
 
 private:
     class RecordingView;
@@ -108,4 +114,7 @@ private:
     std::size_t serial_ = 0;
     std::size_t drawsInEvent_ = 0;
     std::size_t pending_ = 0;
+    // The first serial written since startAfresh: the replay of what follows
+    // starts with nothing queued, before it too.
+    std::size_t freshFrom_ = 0;
 };

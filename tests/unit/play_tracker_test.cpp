@@ -190,3 +190,33 @@ TEST(VerifyBest, ReportsExactlyTheRunWhoseLevelWasEdited)
 }
 
 }  // namespace
+
+TEST(PlayTracker, BestRunsWithMovesTakenBackReplayToTheirWins)
+{
+    Tracked t;
+    TestLevel again = kWalk;
+    again.name = "Walk Again";
+    t.setPath = t.dir.write("again.txt", levelSetText({kWalk, again}));
+    t.start();
+    // A tick rewound gives its two draws back, still queued when the level is won.
+    t.input.key(kKeyRight);
+    t.input.worldTick();
+    t.input.rewind(1);
+    t.input.key(kKeyRight);
+    ASSERT_EQ(t.game.state().curlevel, 2);
+    // The next level's run starts with nothing queued: its draws are its own.
+    t.input.worldTick();
+    t.input.key(kKeyRight);
+    t.input.undo(1);
+    t.input.key(kKeyRight);
+    t.input.key(kKeyRight);
+    for (const int level : {1, 2}) {
+        const auto& best = t.level(level).bestOf(Aid::Unaided, Measure::Moves);
+        ASSERT_TRUE(best) << "level " << level;
+        ASSERT_FALSE(best->run.empty()) << "level " << level;
+        const std::string run = t.run(*best);
+        const std::string path = t.dir.write("best" + std::to_string(level) + ".script", run);
+        std::ostringstream out, err;
+        EXPECT_EQ(runScriptFile(path, out, err), 0) << err.str() << run;
+    }
+}
