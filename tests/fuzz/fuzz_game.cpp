@@ -1,5 +1,5 @@
 // libFuzzer target: the whole game, from a level set, draws and events that
-// the fuzz input describes.
+// the fuzz input describes; then the timeline's oracle on the same bytes.
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/fuzz/game_driver.h"
+#include "tests/fuzz/timeline_oracle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::filesystem::create_directories(path);
         return path.string();
     }();
-    const std::string problem = playBytes(data, size, dir);
+    std::string problem = playBytes(data, size, dir);
+    if (problem.empty()) problem = checkTimelineOnBytes(data, size, dir);
     if (!problem.empty()) {
         std::fprintf(stderr, "broken: %s\n", problem.c_str());
         std::abort();

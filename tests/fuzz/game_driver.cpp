@@ -9,34 +9,11 @@
 
 #include "game/game_events.h"
 #include "play/null_view.h"
-#include "play/splitmix64.h"
 #include "replay/script_language.h"
 #include "replay/session_recorder.h"
 #include "tests/support/level_set_text.h"
 
 namespace {
-
-// Where the driver's bytes come from: the fuzz input (then zeros), or a
-// seeded generator.
-class ByteSource {
-public:
-    ByteSource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    explicit ByteSource(std::uint64_t seed) : seeded_(true), generator_(seed) {}
-
-    std::uint8_t next()
-    {
-        if (seeded_) return static_cast<std::uint8_t>(generator_.next() >> 56);
-        return pos_ < size_ ? data_[pos_++] : 0;
-    }
-    bool exhausted() const { return !seeded_ && pos_ >= size_; }
-
-private:
-    const std::uint8_t* data_ = nullptr;
-    std::size_t size_ = 0;
-    std::size_t pos_ = 0;
-    bool seeded_ = false;
-    SplitMix64 generator_;
-};
 
 // Draws come from the bytes as they are first needed, and are kept: a
 // position taken back meets the draws it met the first time.
@@ -287,6 +264,8 @@ std::string code(std::uint8_t b, bool objects)
     return kOdd[b % 7];
 }
 
+}  // namespace
+
 std::string levelSetFromBytes(ByteSource& bytes)
 {
     static const char* kNames[] = {"A", "B", "", "Brim vale", "A"};
@@ -312,8 +291,6 @@ std::string levelSetFromBytes(ByteSource& bytes)
     if (bytes.next() % 8 == 0) text += "trailing,items";
     return text;
 }
-
-}  // namespace
 
 std::string playBytes(const std::uint8_t* data, std::size_t size, const std::string& scratchDir, Recording* recording)
 {

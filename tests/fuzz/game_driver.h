@@ -9,6 +9,34 @@
 #include <sstream>
 #include <string>
 
+#include "play/splitmix64.h"
+
+// Where the driver's bytes come from: the fuzz input (then zeros), or a
+// seeded generator.
+class ByteSource {
+public:
+    ByteSource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    explicit ByteSource(std::uint64_t seed) : seeded_(true), generator_(seed) {}
+
+    std::uint8_t next()
+    {
+        if (seeded_) return static_cast<std::uint8_t>(generator_.next() >> 56);
+        return pos_ < size_ ? data_[pos_++] : 0;
+    }
+    bool exhausted() const { return !seeded_ && pos_ >= size_; }
+
+private:
+    const std::uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t pos_ = 0;
+    bool seeded_ = false;
+    SplitMix64 generator_;
+};
+
+// A small level set of one to three levels that `bytes` describe, well-formed
+// or not.
+std::string levelSetFromBytes(ByteSource& bytes);
+
 // A game as the session recorder wrote it down, and the state line and rows
 // of its final board as the driver saw them.
 struct Recording {
