@@ -187,3 +187,8 @@ void WebView::endGame()
     ended_ = true;
     ops_ << (JsonArray() << "ended");
 }
+
+void WebView::soundCue(Cue cue)
+{
+    ops_ << (JsonArray() << "cue" << static_cast<int>(cue));
+}

@@ -42,6 +42,9 @@ public:
     void creditsRisen(int risen) override;
     void creditsFinished() override;
     void endGame() override;
+    // The page plays the cue's sound, made in the page by the same
+    // synthesizer (sound_samples.cpp).
+    void soundCue(Cue cue) override;
 
 private:
     // The next event, sending what is gathered first if it has to wait.

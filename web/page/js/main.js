@@ -6,6 +6,7 @@ import { closeAllBoxes, fileBox, inputBox, messageBox } from './boxes.js';
 import { GameLink } from './game-link.js';
 import { installKeys } from './keys.js';
 import { LevelFiles } from './level-files.js';
+import { Sounds } from './sounds.js';
 import { installTestHook } from './test-hook.js';
 import { Timers } from './timers.js';
 import { Windows } from './windows.js';
@@ -19,6 +20,7 @@ const board = new Board(document.getElementById('board'));
 const windows = new Windows();
 const timers = new Timers(link, timing);
 const files = new LevelFiles(link);
+const sounds = new Sounds(link);
 const status = document.getElementById('status');
 const gameOver = document.getElementById('game-over');
 
@@ -87,6 +89,7 @@ const operations = {
     timer: (name, running) => timers.set(name, running),
     window: (name, action) => {
         windows.apply(name, action);
+        if (name === 'credits' && (action === 'show' || action === 'hide')) sounds.credits(action === 'show');
         if (action === 'show') fit();
         if (name === 'main' && action === 'show' && !boardDrawn) {
             boardDrawn = true;
@@ -97,8 +100,10 @@ const operations = {
     'credits-text': (lines, closing) => windows.setCreditsText(lines, closing),
     risen: (risen) => windows.setCreditsRisen(risen),
     finished: () => windows.finishCredits(),
+    cue: (cue) => sounds.play(cue),
     ended: () => {
         ended = true;
+        sounds.credits(false);
         timers.stopAll();
         closeAllBoxes();
         windows.reset();
@@ -180,7 +185,7 @@ async function boot() {
     watchPixelRatio();
     fit();
     installKeys(link, windows);
-    if (params.has('test')) installTestHook({ link, timers, board, windows });
+    if (params.has('test')) installTestHook({ link, timers, board, windows, sounds });
     await Promise.all([loadSheet(), link.start(receive, stopped)]);
     status.hidden = true;
 }

@@ -2,7 +2,7 @@
 // address): ticks posted directly instead of by the real timers, so that no
 // test depends on the machine's speed, and a look at the board's pictures.
 
-export function installTestHook({ link, timers, board, windows }) {
+export function installTestHook({ link, timers, board, windows, sounds }) {
     timers.real = false;
     window.brimvaleTest = {
         // Resolves once the game has taken every event and waits.
@@ -16,5 +16,10 @@ export function installTestHook({ link, timers, board, windows }) {
         pictures: () => [...board.pictures],
         runningTimers: () => [...timers.running.keys()].sort(),
         mainUsable: () => windows.mainUsable,
+        // The sounds started so far, whether sound is on, and the samples of
+        // sound `which` as the page makes them.
+        sounds: () => ({ played: sounds.played, on: sounds.on, music: sounds.musicWanted }),
+        soundSamples: (which) => [...sounds.samples(which)],
+        musicNumber: () => sounds.musicNumber,
     };
 }
