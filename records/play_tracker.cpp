@@ -59,6 +59,7 @@ public:
     void creditsRisen(int risen) override { next().creditsRisen(risen); }
     void creditsFinished() override { next().creditsFinished(); }
     void endGame() override { next().endGame(); }
+    void soundCue(Cue cue) override { next().soundCue(cue); }
 
 private:
     View& next() { return inner ? *inner : inner_; }

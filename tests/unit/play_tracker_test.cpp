@@ -3,6 +3,7 @@
 // leaving a best run that brimvale-script replays to the win.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "play/game_state.h"
@@ -69,6 +70,19 @@ TEST(PlayTracker, CountsTheMovesAndTicksOfTheAttemptInPlay)
     t.input.key(kKeyRight);
     EXPECT_EQ(t.tracker.attempt().ticks, 0);
     EXPECT_EQ(t.tracker.attempt().moves, 0);
+}
+
+// The tracker stands between the game and its window: the sound cues reach
+// the window as everything else does.
+TEST(PlayTracker, PassesTheSoundCuesOn)
+{
+    Tracked t;
+    std::vector<std::string> lines;
+    t.view.write = [&lines](const std::string& line) { lines.push_back(line); };
+    t.view.logCues = true;
+    t.start();
+    t.input.key(kKeyLeft);  // onto the mine
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "cue death"), lines.end());
 }
 
 TEST(PlayTracker, CountsDeathsAndWinsOfTheLevelTheyHappenOn)
