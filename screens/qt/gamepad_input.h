@@ -1,6 +1,7 @@
 // Gamepads as the game's actions: the D-pad and the left stick move (held,
 // they repeat as a held key does), A fires, B sets off a bomb, X restarts,
-// Back undoes and Start pauses (once the game has those actions). A button
+// Back undoes and Start pauses (each by its menu item, File -> Undo, until
+// the key table has it; pause once the game has it). A button
 // stands for an action of the key table (key_actions.h), not for a key, so
 // the player's keys and the pad's buttons are set apart. On the main window
 // an action is carried out as its keys would do it; while a box, the help or

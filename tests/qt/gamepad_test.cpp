@@ -59,6 +59,7 @@ private slots:
     void aPadPlaysALevelAsTheKeysDo();
     void aTakesABoxsOk();
     void buttonsAreRebindableAndRemembered();
+    void backUndoes();
 };
 
 void GamepadTest::aPadPlaysALevelAsTheKeysDo()
@@ -202,6 +203,37 @@ void GamepadTest::aTakesABoxsOk()
     QVERIFY(w.state().msgseen);
     QCOMPARE(w.state().board().lv1[at(7, 3)], Code("18"));
     QCOMPARE(w.state().guns, 0);  // the Space went to the box, not to the game
+}
+
+// Back takes the last move back, as File -> Undo does.
+void GamepadTest::backUndoes()
+{
+    GameInWindows w;
+    w.startWith(w.levelSet(QStringLiteral("set.txt"), {{"", "Pad", {{at(7, 2), "16"}}, {}}}));
+    MainWindow& main = w.view.mainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    GamepadInput pads(main, std::make_unique<SdlGamepadSource>());
+    VirtualPad pad;
+    pads.pollNow();
+    pad.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    pads.pollNow();
+    pad.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    pads.pollNow();
+    QCOMPARE(w.state().board().lv1[at(7, 3)], Code("18"));
+    QSignalSpy actions(&pads, &GamepadInput::actionFromPad);
+    pad.button(SDL_CONTROLLER_BUTTON_BACK, true);
+    pads.pollNow();
+    QCOMPARE(w.state().board().lv1[at(7, 2)], Code("16"));
+    QCOMPARE(w.state().board().lv1[at(7, 3)], Code("00"));
+    QCOMPARE(actions.size(), 1);
+    QCOMPARE(actions.at(0).at(1).toBool(), true);
+    // Nothing left to take back: the menu item is greyed, and Back does nothing.
+    pad.button(SDL_CONTROLLER_BUTTON_BACK, false);
+    pads.pollNow();
+    pad.button(SDL_CONTROLLER_BUTTON_BACK, true);
+    pads.pollNow();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions.at(1).at(1).toBool(), false);
 }
 
 void GamepadTest::buttonsAreRebindableAndRemembered()
