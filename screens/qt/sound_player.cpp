@@ -130,6 +130,16 @@ bool SoundPlayer::outputPresent()
 void SoundPlayer::startStream()
 {
     idle_.start();
+    if (sink_ || opening_) return;
+    opening_ = true;
+    QTimer::singleShot(0, this, [this] {
+        opening_ = false;
+        if (on_ && mixer_.busy()) openStream();
+    });
+}
+
+void SoundPlayer::openStream()
+{
     if (sink_) return;
     QAudioFormat format;
     format.setSampleRate(synth::kSampleRate);

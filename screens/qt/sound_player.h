@@ -64,9 +64,12 @@ signals:
 private:
     void load();
     bool outputPresent();
-    // The stream opens with the first sound and closes once the mix has been
+    // The stream opens with the first sound, from the event loop once the
+    // event that gave the cue is over (opening it takes the audio system a
+    // moment, which no tick may wait for), and closes once the mix has been
     // silent a while, or the output went away.
     void startStream();
+    void openStream();
     void stopStream();
 
     std::array<synth::Samples, kCueCount> sounds_;
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<QMediaDevices> devices_;
     bool outputPresent_ = false;
     std::unique_ptr<QAudioSink> sink_;
+    bool opening_ = false;
     QTimer idle_;
     bool on_ = true;
     int volume_ = 100;
