@@ -1,0 +1,11 @@
+// The least-cost assignment of a column of its own to every row of a table
+// of costs (the Hungarian method), for the lower bounds that give each
+// switch a crate of its own.
+#pragma once
+
+#include <vector>
+
+// The least total of cost[row][col] over an assignment of a column of its
+// own to every row (rows <= columns); `never` or more when every assignment
+// takes a cost of `never` or more.
+int leastAssignment(const std::vector<std::vector<int>>& cost, int columns, int never);
