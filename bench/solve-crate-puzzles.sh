@@ -17,10 +17,10 @@ trap 'rm -rf "$work"' EXIT
 "$build/bench/brimvale_make_crate_puzzles" "$count" "$seed" > "$work/crate-puzzles.txt"
 "$build/brimvale-solve" "$work/crate-puzzles.txt" --all --threads "$threads" --ticks-per-key 1 \
   --max-seconds 60 --max-memory 2048 --seeds 0 --quiet | tee "$work/out.txt" || true
-grep '^level ' "$work/out.txt" | awk -v count="$count" '
-  / solved in / { solved++; s = $0; sub(/.* states, /, "", s); sub(/ s\).*/, "", s); t[solved] = s + 0; total += s }
-  END {
-    n = asort(t)
-    printf "%d of %d solved within 60 s (%.0f %%); seconds: median %.2f, slowest %.2f, all solved %.1f\n",
-           solved, count, 100 * solved / count, n ? t[int((n + 1) / 2)] : 0, n ? t[n] : 0, total
-  }'
+# The seconds of each level solved, in order, for the median and the slowest.
+grep '^level .* solved in ' "$work/out.txt" | sed 's/.* states, \([0-9.]*\) s).*/\1/' | sort -n > "$work/seconds.txt" || true
+solved=$(wc -l < "$work/seconds.txt")
+median=$(awk '{ t[NR] = $1 } END { if (NR) print t[int((NR + 1) / 2)]; else print 0 }' "$work/seconds.txt")
+slowest=$(tail -n 1 "$work/seconds.txt")
+total=$(awk '{ s += $1 } END { printf "%.1f", s }' "$work/seconds.txt")
+echo "$solved of $count solved within 60 s; seconds: median $median, slowest ${slowest:-0}, all solved together $total"

@@ -2,10 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -130,44 +131,64 @@ int replayProofText(const LevelChoice& level, const SearchResult& solved, const 
     return status;
 }
 
+namespace {
+
+// The pace a solver's proof names in its comment "# A move is a key, or none
+// (a wait), then 3 world ticks and ...", or 0.
+int paceNamed(const std::string& line)
+{
+    static const std::string kLead = "# A move is a key";
+    static const std::string kThen = " then ";
+    if (line.rfind(kLead, 0) != 0) return 0;
+    const std::size_t then = line.find(kThen);
+    if (then == std::string::npos) return 0;
+    std::size_t at = then + kThen.size();
+    int ticks = 0;
+    for (; at < line.size() && line[at] >= '0' && line[at] <= '9' && ticks < 100000; ++at) ticks = ticks * 10 + (line[at] - '0');
+    return line.compare(at, 11, " world tick") == 0 ? ticks : 0;
+}
+
+}  // namespace
+
 ProofLength proofLength(std::istream& proof)
 {
     ProofLength length;
-    static const std::regex pace("^# A move is a key.* then ([0-9]+) world ticks? ");
-    std::vector<std::pair<bool, int>> steps;  // a key, or a tick line's ticks
+    std::vector<long long> steps;  // 0 for a key, else a tick line's ticks
     for (std::string line; std::getline(proof, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, pace)) length.ticksPerMove = std::max(1, std::atoi(m[1].str().c_str()));
+        if (const int pace = paceNamed(line); pace > 0) length.ticksPerMove = pace;
         std::istringstream words(line);
         std::string word;
         words >> word;
         if (word == "key") {
-            steps.push_back({true, 0});
+            steps.push_back(0);
         } else if (word == "tick") {
-            int ticks = 1;
-            if (!(words >> ticks)) ticks = 1;
-            steps.push_back({false, std::max(ticks, 1)});
+            long long ticks = 1;
+            if (!(words >> ticks) || ticks < 1) ticks = 1;
+            steps.push_back(std::min(ticks, 1'000'000'000LL));
         }
     }
+    const long long pace = length.ticksPerMove;
+    long long moves = 0;
     bool afterKey = false;
-    int ticks = 0;  // the ticks since the last key or the last whole wait
-    for (const auto& [key, n] : steps) {
-        if (key) {
-            ++length.moves;
+    long long ticks = 0;  // the ticks since the last key or the last whole wait
+    for (const long long n : steps) {
+        if (n == 0) {
+            ++moves;
             afterKey = true;
             ticks = 0;
             continue;
         }
         ticks += n;
-        if (afterKey && ticks >= length.ticksPerMove) {
-            ticks -= length.ticksPerMove;
+        if (afterKey && ticks >= pace) {
+            ticks -= pace;
             afterKey = false;
         }
         if (!afterKey) {
-            length.moves += ticks / length.ticksPerMove;
-            ticks %= length.ticksPerMove;
+            moves += ticks / pace;
+            ticks %= pace;
         }
     }
+    length.moves = static_cast<int>(std::min(moves, static_cast<long long>(INT_MAX)));
     return length;
 }
 

@@ -381,3 +381,30 @@ TEST(SolverSearch, ReportsProgressWhileItSearches)
     EXPECT_LE(seen.back().states, r.states);
     EXPECT_LT(seen.back().depth, static_cast<int>(r.route.size()));
 }
+
+TEST(SolverProofLength, CountsMovesAtTheProofsOwnPace)
+{
+    struct Row {
+        const char* what;
+        std::string text;
+        int moves;
+        int pace;
+    };
+    const std::vector<Row> rows = {
+        // A hand-made proof: one tick a move, a longer tick after a key is waits.
+        {"keys and waits at one tick", "key right\ntick\nhold\nkey up\ntick 5\nhold 5\ntick\nhold\nkey left\n", 8, 1},
+        {"a solver's proof at three ticks",
+         "# A move is a key, or none (a wait), then 3 world ticks and 3 hold ticks.\nkey right\ntick 3\nhold 3\n"
+         "tick 3\nhold 3\nkey right\n",
+         3, 3},
+        {"nothing", "", 0, 1},
+        {"a tick of nothing, and a pace of none", "# A move is a key, then 0 world ticks\ntick 0\ntick x\n", 2, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::istringstream in(row.text);
+        const ProofLength length = proofLength(in);
+        EXPECT_EQ(length.moves, row.moves);
+        EXPECT_EQ(length.ticksPerMove, row.pace);
+    }
+}
