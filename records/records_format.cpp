@@ -246,6 +246,7 @@ private:
             const auto w = wordsOf(rest);
             if (w.size() != 5 || w[1] != "keys") throw Malformed("at needs N keys B R P");
             set_->level = static_cast<int>(number(w[0], 100, "the level"));
+            if (set_->level == 0) throw Malformed("at names a level from 1");
             for (std::size_t k = 0; k < 3; ++k)
                 set_->keys[k] = static_cast<int>(number(w[2 + k], kMostKeys, "a count of keys"));
         } else if (word == "level") {

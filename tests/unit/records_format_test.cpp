@@ -97,6 +97,7 @@ TEST(RecordsFormat, RefusesWhatItDoesNotUnderstand)
         {head + "set " + kB + "\nlevel 2 " + kA + "\n", "line 3: a set's levels are numbered 1, 2, ... in order"},
         {head + "set " + kB + "\nat 3 keys 1 2\n", "line 3: at needs N keys B R P"},
         {head + "set " + kB + "\nat 101 keys 0 0 0\n", "line 3: the level is not a whole number from 0 to 100"},
+        {head + "set " + kB + "\nat 0 keys 1 0 3\n", "line 3: at names a level from 1"},
         {head + "set " + kB + "\nset " + kB + "\n", "line 3: set " + kB + " twice"},
         {head + "set " + kB + "\nattempts 1\n", "line 3: 'attempts' is not a line of a set"},
         {head + level + std::string("name a\0b\n", 9), "line 3: a NUL byte"},
