@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "play/game_state.h"
+#include "game/timeline.h"
 #include "play/level_flow.h"
 #include "records/content_digest.h"
 #include "records/records_format.h"
@@ -100,9 +101,10 @@ public:
     void closeMain() override { play([&] { game_.closeMain(); }); }
     void closeCredits() override { play([&] { game_.closeCredits(); }); }
     void holdKeys(const std::array<int, 3>& keys) override { play([&] { game_.holdKeys(keys); }); }
-    TakeBack undo(int n) override { return takeBack([&] { return game_.undo(n); }); }
-    TakeBack rewind(int n) override { return takeBack([&] { return game_.rewind(n); }); }
-    TakeBack redo(int n) override { return takeBack([&] { return game_.redo(n); }); }
+    TakeBack undo(int n) override { return takeBack([&] { return game_.undo(n); }, HelpKind::Undo); }
+    TakeBack rewind(int n) override { return takeBack([&] { return game_.rewind(n); }, HelpKind::Rewind); }
+    // Redoing follows a step taken back, which was help already.
+    TakeBack redo(int n) override { return takeBack([&] { return game_.redo(n); }, std::nullopt); }
     const GameState& state() const override { return game_.state(); }
     const Timeline* timeline() const override { return game_.timeline(); }
     WorldHold& worldHold() override { return game_.worldHold(); }
@@ -121,10 +123,14 @@ private:
         t_.endEvent(password);
     }
     template <class Move>
-    TakeBack takeBack(Move move)
+    TakeBack takeBack(Move move, std::optional<HelpKind> help)
     {
         TakeBack done;
-        play([&] { done = move(); });
+        // Within the event, so that its end notes the counts given back.
+        play([&] {
+            done = move();
+            if (!done.refused && done.events > 0) t_.tookBack(help, done.at);
+        });
         return done;
     }
 
@@ -167,6 +173,17 @@ void PlayTracker::lastingHelp(HelpKind kind, bool on)
         attempt_.help |= static_cast<HelpSet>(kind);
     } else {
         lasting_ &= ~static_cast<HelpSet>(kind);
+    }
+}
+
+void PlayTracker::tookBack(std::optional<HelpKind> help, std::size_t at)
+{
+    if (help) helpUsed(*help);
+    // The counts as they stood at that point of the timeline: what was taken
+    // back was never played.
+    if (const auto it = countsAt_.find(at); it != countsAt_.end()) {
+        attempt_.moves = it->second.first;
+        attempt_.ticks = it->second.second;
     }
 }
 
@@ -228,6 +245,8 @@ void PlayTracker::endEvent(bool password)
         else startAttempt(setRead || password || g.curlevel != levelBefore_);
         noted = !heldBack_;
     }
+    if (const Timeline* line = game_->timeline(); line && !g.ended)
+        countsAt_.insert_or_assign(line->at(), std::make_pair(attempt_.moves, attempt_.ticks));
     if (noted && changed) changed();
     if (afterEvent) afterEvent();
 }
@@ -248,6 +267,8 @@ void PlayTracker::holdBack(bool on)
 void PlayTracker::startAttempt(bool entered)
 {
     const GameState& g = state();
+    // A new level's timeline begins anew; a restart goes on along the same.
+    if (entered) countsAt_.clear();
     book_.levelStarted(g.curlevel, g.levelrows[g.curlevel].name, g.keys, entered);
     const SetRecord* set = book_.currentSet();
     attempt_ = Attempt{};

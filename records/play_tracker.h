@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -81,6 +83,8 @@ private:
     void endEvent(bool password);
     void noteBox(const std::string& title, const std::string& text, bool infoIcon);
     void startAttempt(bool entered);
+    // An undo, rewind or redo went to event `at` of the level's timeline.
+    void tookBack(std::optional<HelpKind> help, std::size_t at);
     const GameState& state() const;
 
     RecordsBook& book_;
@@ -93,6 +97,8 @@ private:
 
     Attempt attempt_;
     HelpSet lasting_ = 0;
+    // The moves and ticks as they stood after each event of the timeline.
+    std::map<std::size_t, std::pair<int, std::int64_t>> countsAt_;
     int depth_ = 0;
     bool heldBack_ = false;
     bool heldStart_ = false;

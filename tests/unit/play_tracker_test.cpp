@@ -225,7 +225,7 @@ TEST(PlayTracker, BestRunsWithMovesTakenBackReplayToTheirWins)
     t.input.key(kKeyRight);
     t.input.key(kKeyRight);
     for (const int level : {1, 2}) {
-        const auto& best = t.level(level).bestOf(Aid::Unaided, Measure::Moves);
+        const auto& best = t.level(level).bestOf(Aid::Allowed, Measure::Moves);
         ASSERT_TRUE(best) << "level " << level;
         ASSERT_FALSE(best->run.empty()) << "level " << level;
         const std::string run = t.run(*best);
@@ -233,4 +233,34 @@ TEST(PlayTracker, BestRunsWithMovesTakenBackReplayToTheirWins)
         std::ostringstream out, err;
         EXPECT_EQ(runScriptFile(path, out, err), 0) << err.str() << run;
     }
+}
+
+TEST(PlayTracker, MovesTakenBackAreHelpAndNoLongerCounted)
+{
+    Tracked t;
+    t.start();
+    t.input.key(kKeyRight);
+    t.input.worldTick();
+    t.input.key(kKeySpace);
+    t.input.worldTick();
+    EXPECT_EQ(t.tracker.attempt().moves, 2);
+    // Back to just before the last key: the space and the tick after it were never played.
+    EXPECT_GT(t.input.undo(1).events, 0);
+    EXPECT_EQ(t.tracker.attempt().moves, 1);
+    EXPECT_EQ(t.tracker.attempt().ticks, 1);
+    EXPECT_EQ(t.tracker.attempt().help, static_cast<HelpSet>(HelpKind::Undo));
+    t.input.redo(1);
+    EXPECT_EQ(t.tracker.attempt().moves, 2);
+    t.input.rewind(1);
+    EXPECT_EQ(t.tracker.attempt().ticks, 1);
+    EXPECT_EQ(t.tracker.attempt().help, static_cast<HelpSet>(HelpKind::Undo) | static_cast<HelpSet>(HelpKind::Rewind));
+    t.input.key(kKeyRight);  // the win: one key after the two kept
+    EXPECT_FALSE(t.level(1).bestOf(Aid::Unaided, Measure::Moves));
+    const auto& best = t.level(1).bestOf(Aid::Allowed, Measure::Moves);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->moves, 3);
+    EXPECT_EQ(best->help, static_cast<HelpSet>(HelpKind::Undo) | static_cast<HelpSet>(HelpKind::Rewind));
+    // Nothing to take back is no help: the next level's attempt is clean.
+    t.input.undo(1);
+    EXPECT_EQ(t.tracker.attempt().help, 0u);
 }
