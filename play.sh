@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Builds Brimvale (installing what the build needs) and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")"

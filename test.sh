@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Builds Brimvale and runs every test through CTest: once in a normal build,
 # once with AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz
 # targets' short runs in a clang build, and the browser build's tests.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // What the benchmarks of the game logic stand on: a view that draws nothing,
 // a fixed sequence of random draws, boards written as rows, and the game's
 // own level set.

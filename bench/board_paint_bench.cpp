@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The board widget painting with its real paintEvent on the offscreen
 // platform: one cell, the whole board, and a world tick with the repaint it
 // causes through the game's own view.

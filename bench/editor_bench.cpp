@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The level editor's speed: opening a set of 100 levels, switching between
 // its levels, a brush stroke across the whole board, a turn of the whole
 // board selected and play in place starting, at 4x, in the real window on

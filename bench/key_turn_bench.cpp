@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // One key turn with several characters on the board, behind a view that
 // draws nothing; every turn starts from the same board.
 #include <benchmark/benchmark.h>

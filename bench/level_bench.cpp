@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Reading a level set and loading a level from the set in memory, the game
 // logic's part only: behind a view that draws nothing. And checking a set as
 // brimvale-check does.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Makes a level set of crate puzzles for the solver's benchmark: rooms of
 // walls with goals, each goal a red hold switch, and the exit behind a red
 // hold laser in the room's right wall, so that the way out opens only while

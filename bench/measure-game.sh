@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Runs the game on a busy level under Xvfb and reports its CPU use, peak
 # memory and time to the first shown window, beside the same figures for a
 # minimal Qt window with two idle 75 ms timers: the floor any Qt game stands

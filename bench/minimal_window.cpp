@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The floor any Qt game stands on: one empty window and two idle 75 ms
 // timers, measured beside the game by measure-game.sh.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The main of the benchmarks that need Qt's widgets: no display needed, the
 // widgets paint into memory on the offscreen platform.
 #include <benchmark/benchmark.h>

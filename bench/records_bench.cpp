@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The records' costs: what following play adds to a level load (the attempt
 // counted, the store written: in memory, and as a file through QSaveFile),
 // and opening the level list of a 100-level set with its pictures, on the

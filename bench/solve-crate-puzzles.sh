@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # The solver on crate puzzles made for it: COUNT rooms made backwards from
 # their goals by brimvale_make_crate_puzzles (SEED decides them), each solved
 # by brimvale-solve's informed search at one tick a move within 60 s and

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Solves every level of the game's own set with brimvale-solve's informed
 # search at TICKS world ticks and hold ticks a move (3, a person's pace, by
 # default), each within 60 s and 2 GB, and prints the README's table: the

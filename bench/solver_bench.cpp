@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The solver: how fast it expands positions of the busiest level of the
 // game's own set, on one core and with a crew of threads, and the search of
 // every level of the set (the whole set takes minutes: run it on its own).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // One world tick and one hold-switch tick, behind a view that draws nothing.
 // Every measured tick starts from the same board, so nothing runs down over
 // the run; BM_BoardCopy measures that copy on its own.

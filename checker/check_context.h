@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // What the checker's passes share: the text as the game read it, where each
 // item lies, and the list the findings go to.
 #pragma once

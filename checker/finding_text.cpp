@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The words a finding is shown in, and the one-line form of the command line.
 #include <cstdio>
 

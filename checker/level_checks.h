@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The checks of each level the game plays: its name, its rows and codes, its
 // character, its way out and its message.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The level-set checker: reads a level set's bytes exactly as the game does
 // and lists what a designer should know, each finding with its place in the
 // level (layer, row, column) and in the file (line, column).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A double quote whose closing quote was lost: the quoted text runs on to the
 // next double quote, and every item after it shifts. The checker names that
 // quote as the cause and folds what follows from it into one finding.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // brimvale-check: checks level-set files as the game reads them and reports
 // each finding on a line of its own, in the form compilers use.
 #include <iostream>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Each library's headers are seen only by what links it. A library's include
 # folder lies in the build tree and holds links to its own headers alone, at
 # the paths the code includes them by ("levels/tiles.h"); no target has the

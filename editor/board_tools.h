@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // What the drawing tools touch, worked out on the codes alone: the cells of
 // a rectangle or a selection of any shape, the area a bucket fill takes, and
 // the stamp a brush paints with (a tile, or a block copied from a level),

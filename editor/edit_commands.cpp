@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 #include "editor/edit_commands.h"
 #include "levels/tiles.h"
 

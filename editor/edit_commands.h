@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Every change the designer makes is one of these commands: it can be done
 // again and undone, and says which level to show afterwards.
 #pragma once

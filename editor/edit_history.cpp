@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 #include "editor/edit_history.h"
 
 int EditHistory::push(std::unique_ptr<EditCommand> command, LevelStore& store, Push how)

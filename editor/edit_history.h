@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The undo stack: the commands done so far, how many of them are done, and
 // which point of it matches the file last saved.
 //

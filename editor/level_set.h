@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // What the editor keeps of a level set: its levels in order, and the way its
 // file was written, so that saving keeps the file's own line ends and
 // encoding.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The level set being edited, as the editor's windows see it: the levels,
 // every edit as an undoable step, and whether it differs from its file.
 // Tools and windows call these; nothing else changes the levels.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Opening a level set for editing: the same reader as the game's, plus the
 // file's line ends and encoding, which saving keeps.
 #pragma once

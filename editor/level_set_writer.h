@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Writing a level set in the format the game reads: the message and the
 // name quoted, then the 30 rows, one item a line, in the file's own line
 // ends and encoding.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The levels being edited. They change only through these few operations,
 // and each tells the listeners what changed, so that every view of a level
 // follows every edit, undo and redo alike.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The level that Add puts into a set: grass with no objects but a start and
 // an exit, so that it can be played at once.
 #pragma once

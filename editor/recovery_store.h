@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Unsaved edits kept in the editor's data folder every few seconds, so that
 // a crash or a kill loses no more than the last few: each running editor has
 // a recovery file of its own, held by a lock while it runs, and removed once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A solver's route, move by move, as the designer steps through it on the
 // board: the level's position of play before the first move and after each
 // move that does not win, and where the character stands in each.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // What a level's name and message may hold. Both are written as quoted
 // items, one a line: a quoted item ends at the next double quote, so neither
 // can hold one, and each stays on its line.

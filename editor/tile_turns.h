@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Turning tiles with the board: a cannon, an arrow, a pipe, a truck or a
 // rock mirrored or rotated becomes the tile that points the turned way.
 #pragma once

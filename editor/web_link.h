@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The link that opens a level set in the browser version of the game:
 // SITE/?level=NAME#set=DATA, where DATA is the set's file, compressed as a
 // zlib stream (what a browser's DecompressionStream("deflate") reads) and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 #include "enemies/enemy_actors.h"
 
 #include "enemies/random_movers.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The enemy step: the one place where an enemy's step is decided, with the
 // encounters that end an enemy or the character.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 #include "enemies/random_movers.h"
 
 #include "enemies/enemy_step.h"

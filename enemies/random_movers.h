@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The random-movement enemy, the random bomb and the ultra random-movement
 // enemy: with even odds, one step in the direction their pass drew.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The random bomb's trap test: boxed in on every side, it explodes.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Trucks follow walls: a right truck ("71".."74") keeps a wall on its right,
 // a left truck ("75".."78") on its left.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The game as its windows see it: one entry point per event of the main
 // window, the help viewer and the credits window. Each entry point ignores
 // events that the windows would not deliver (a disabled window's keys, a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The events a front end delivers to the game, one call each: the game itself
 // (Game) takes them, and a session recorder passes them on to it and writes
 // each one down. The windows and brimvale-script's replay drive this.

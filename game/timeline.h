@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The timeline of the level in play: every event of play (a key, a world
 // tick, a hold-switch tick, a menu command on the level such as Reset) with
 // the position the game had just before it, so that play can go back to any

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The view and the random source as the event driver hands them to the
 // rules: each passes everything on to the one the game was given, and tells
 // the timeline of the level in play what it keeps (the cells drawn, the

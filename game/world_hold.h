@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Whether the world may move on: a front end asks before it delivers a world
 // or a hold-switch tick, and drops the tick while the world is held. Each
 // hold has a named reason, so that one front end can hold for several at

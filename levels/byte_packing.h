@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Whole numbers and draws packed into bytes, for what keeps many positions:
 // the solver's table and the timeline of the level in play. Readers trust
 // their bytes: they read only what a writer here wrote.

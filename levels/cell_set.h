@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A set of board cells (0..224) as bits: which cells a move touched, which
 // cells of a position differ from the level's start.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Steps across the 15 x 15 grid. A step is checked against the board's edges
 // as rows and columns before its cell number is formed: a cell number alone
 // would let a step off one side wrap onto the next row.

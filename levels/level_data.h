@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Level data: a board of two layers, one level as the set stores it, the most
 // levels a set holds, and the display rule that gives a cell its picture. The
 // reader, the checker and the editor work on these without the game state.

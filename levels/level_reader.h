@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Reading a level-set file: its bytes decoded to text, the text cut into
 // items, the items grouped into levels of 32.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Where a place in a level set's text lies, as a text editor shows it: lines
 // counted from 1 and ended by CR LF, LF or CR, columns counted from 1 in
 // characters (a UTF-8 sequence is one character).

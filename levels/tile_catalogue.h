@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The catalogue of the tiles: one row for each code "01".."99" holding every
 // fact about that kind of tile: its name as the tile list spells it, the
 // layer the rules act on it in, the families the rules test it in, its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A tile code: the text a level-set row gives for one cell of one layer.
 // Proper codes are two decimal digits ("00".."99"); a malformed row can leave
 // any one- or two-character text, or the empty text, and the game must carry

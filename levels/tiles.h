@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The tiles by name, and the families of tiles that the rules test together.
 // A rule reads `lv0[t] == tile::AntiCharacterFloor`, never a bare "46"; the
 // tables of the rules (arrows, pipes, trucks, shots) keep their columns of

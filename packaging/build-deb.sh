@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package build/package/brimvale_VERSION_ARCH.deb: installs
 # what the build needs (scripts/install-deps.sh), builds the programs in
 # build/ as ./test.sh does, then CPack makes the package from the install rules.

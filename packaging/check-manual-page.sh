@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Checks a manual page made by help2man: it formats without a word from groff
 # or man on standard error, and its title and NAME line are the program's (a
 # warning the program printed while telling its --help would take their place).

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Makes the Debian package of a build tree and checks it as the desktop will
 # see it once installed: every file of the manifest is in it; every program
-# on the PATH has a manual page and is named by a metainfo file; every desktop
-# entry starts a packaged program and has its icon in every size; the
-# validators pass on the packaged files; and the package carries the
-# project's version and depends on the Qt runtime, never on its build files.
+# (in /usr/games, as Debian keeps games) has a manual page and is named by a
+# metainfo file; every desktop entry starts a packaged program and has its
+# icon in every size; the validators pass on the packaged files; the package
+# carries the project's version, in its changelog too, and depends on the Qt
+# runtime, never on its build files; and lintian finds no error or warning.
 #
 #   check-package.sh BUILD_DIR MANIFEST VERSION
 #
@@ -44,14 +48,15 @@ grep -Eq -- '-dev$|-dev-tools$|googletest|benchmark|gtest' <<<"$needed" && fault
 outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 [ -z "$outside" ] || fault "files outside /usr: $outside"
 [ ! -e "$root/usr/local" ] || fault "files in /usr/local"
+[ ! -e "$root/usr/bin" ] || fault "programs in /usr/bin: a game's go to /usr/games"
 while IFS= read -r file; do
   [ -z "$file" ] || [ -f "$root/usr/$file" ] || fault "the package lacks /usr/$file"
 done <"$manifest"
 
 # --- Programs and their manual pages ---
-for program in "$root"/usr/bin/*; do
+for program in "$root"/usr/games/*; do
   name=$(basename "$program")
-  [ -x "$program" ] || fault "/usr/bin/$name is not executable"
+  [ -x "$program" ] || fault "/usr/games/$name is not executable"
   ls "$root"/usr/share/man/man[16]/"$name".[16].gz >/dev/null 2>&1 || fault "$name has no manual page in section 1 or 6"
   grep -qx "    <binary>$name</binary>" "$root"/usr/share/metainfo/*.metainfo.xml ||
     fault "no metainfo file names $name among what it provides"
@@ -63,7 +68,7 @@ for entry in "$root"/usr/share/applications/*.desktop; do
   desktop-file-validate "$entry" | grep . && fault "desktop-file-validate finds faults in $name"
   value() { sed -n "s/^$1=//p" "$entry"; }
   program=$(value Exec | cut -d' ' -f1)
-  [ -x "$root/usr/bin/$program" ] || fault "$name starts $program, which is not in /usr/bin"
+  [ -x "$root/usr/games/$program" ] || fault "$name starts $program, which is not in /usr/games"
   [ "$(value TryExec)" = "$program" ] || fault "$name: TryExec is not $program"
   icon=$(value Icon)
   for size in 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256 scalable; do
@@ -81,7 +86,7 @@ for metainfo in "$root"/usr/share/metainfo/*.metainfo.xml; do
   launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
   [ -f "$root/usr/share/applications/$launchable" ] || fault "$name launches $launchable, which is not packaged"
   for binary in $(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo"); do
-    [ -x "$root/usr/bin/$binary" ] || fault "$name provides $binary, which is not in /usr/bin"
+    [ -x "$root/usr/games/$binary" ] || fault "$name provides $binary, which is not in /usr/games"
   done
   for image in $(sed -n 's|.*<image>.*/\([^/]*\)</image>.*|\1|p' "$metainfo"); do
     [ "$(head -c 8 "$screenshots/$image" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
@@ -90,6 +95,13 @@ for metainfo in "$root"/usr/share/metainfo/*.metainfo.xml; do
 done
 appstreamcli validate-tree --no-net "$root" >"$work/tree.log" 2>&1 ||
   { cat "$work/tree.log" >&2; fault "appstreamcli finds faults in the installed tree"; }
+
+# --- Debian's own checks ---
+changelog=$root/usr/share/doc/brimvale/changelog.gz
+[ "$(zcat "$changelog" 2>/dev/null | head -n 1 | sed -n 's/^brimvale (\([^)]*\)).*/\1/p')" = "$version" ] ||
+  fault "the changelog's latest entry is not version $version"
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; fault "lintian finds errors or warnings in the package"; }
 
 if [ "$faults" -gt 0 ]; then
   echo "$faults faults in $(basename "$deb")" >&2

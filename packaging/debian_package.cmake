@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # The Debian package, made by CPack's DEB generator from the install rules
 # (packaging/build-deb.sh is the one command), and the test of its contents.
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Enlarging pixel art for the icon theme's fixed sizes and writing it as SVG.
 #include "packaging/icon_sizes.h"
 

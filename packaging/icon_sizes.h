@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Desktop icons drawn from pixel art: every size is a whole-number enlargement
 // of one picture of the art, so each art pixel stays a sharp square.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // brimvale-render-icons: writes a program's icons into the folders of the
 // freedesktop hicolor icon theme, from the program's pixel art.
 //

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Takes the software-centre screenshots anew from the real windows, on an X
 # server of its own (Xvfb), and writes them to packaging/screenshots/. The
 # programs are driven with xdotool as a player would: the level set typed into

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Tries the Debian package as a new player would, on a fresh Debian 12 made
 # with debootstrap in a folder: apt installs it with what it depends on; every
 # program runs and has its manual page; the game and the editor open their
@@ -20,7 +23,7 @@ for tool in debootstrap Xvfb xdotool import; do
 done
 
 [ -x "$root/usr/bin/apt-get" ] || debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
+in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin:/usr/games HOME=/root LANG=C.UTF-8 "$@"; }
 if in_root dpkg -s brimvale >/dev/null 2>&1; then
   echo "brimvale is already installed in $root" >&2
   exit 2
@@ -61,7 +64,7 @@ grep -c . "$work/files" | sed 's/^/paths installed: /'
 
 step "every program answers --version and has a manual page"
 faults=0
-for program in $(grep '^/usr/bin/' "$work/files"); do
+for program in $(grep '^/usr/games/' "$work/files"); do
   name=$(basename "$program")
   version=$(in_root QT_QPA_PLATFORM=offscreen timeout 10 "$name" --version 2>/dev/null) || version="FAULT: no answer to --version"
   [[ "$version" == "$name "* ]] || version="FAULT: --version printed '$version'"
@@ -77,7 +80,7 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/n
 started+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=:$(cat "$work/display")
-chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$display" $command 2>"$work/game.log" &
+chroot "$root" env -i PATH=/usr/bin:/bin:/usr/games HOME=/root DISPLAY="$display" $command 2>"$work/game.log" &
 game=$!
 started+=("$game")
 # Prints the id of the window titled $1, once shown.
@@ -109,7 +112,7 @@ kill "$game"
 step "the editor starts from its desktop entry on the game's own level set"
 entry=$(grep '^/usr/share/applications/.*editor.*\.desktop$' "$work/files" | xargs -n1 basename)
 command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$entry" | sed 's|%f|/usr/share/brimvale/Brimvale.txt|')
-chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$display" $command 2>>"$work/game.log" &
+chroot "$root" env -i PATH=/usr/bin:/bin:/usr/games HOME=/root DISPLAY="$display" $command 2>>"$work/game.log" &
 editor=$!
 started+=("$editor")
 picture '^Brimvale.txt .* Brimvale Editor$' /tmp/brimvale-fresh-editor.png

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Explosions: the four orthogonal neighbours of a centre cell turn into the
 // explosion tile "98", which the next world tick clears.
 #pragma once

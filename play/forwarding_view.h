@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A view that passes every operation on to another: the base of the views
 // that stand between the game and its real view, each overriding only what
 // it watches.

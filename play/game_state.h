@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The one game-state object: the board, the level set in memory, every
 // counter and flag of play, and the state of the windows and timers that
 // decides which events the game takes. The rules in turn/, world/ and

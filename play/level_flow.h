@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // How play moves from level to level and how it ends: restarts, the level
 // commands, dying, winning and the credits token.
 #pragma once

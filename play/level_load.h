@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The level load: every start of a level, the first one, restarts and
 // changes of level, goes through it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A view that shows nothing and answers every question with the empty text
 // (a cancelled box or dialog): the base of the views that run the game with
 // no window, each overriding only what it watches or answers.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The object step: the one primitive that moves an object code across the
 // board, with the effects of the floor it lands on.
 #pragma once

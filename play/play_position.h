@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The position of play between two moves: the one list of every value of
 // GameState that can change how the rest of a level plays, and of every
 // other value with the reason it cannot. A search (solver/) stores a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Positions packed into a few bytes, so that a search can keep millions of
 // them and a timeline an hour of play: the values of play/play_position.h,
 // then the cells of each layer that differ from the level's start. Equal

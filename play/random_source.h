@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The game's one source of random draws, injected so that tests and scripts
 // can decide every draw.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The sound cues: the moments of play that the game tells its view of, so
 // that a player can hear what happens. Each cue is given where the thing
 // happens and only when it changes something on the board or in the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // SplitMix64: a small generator whose output is the same on every machine,
 // for whatever must replay exactly (scripted draws, fuzz and soak inputs),
 // and whose whole state is one word (the clock-seeded draws of play, which a

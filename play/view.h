@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The view operations: the only way the game logic reaches the screen.
 // The Qt windows implement them for play; brimvale-script implements them as a
 // recorder. Every operation runs on the game's one thread; the ones that wait

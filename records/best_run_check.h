@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // brimvale-script --verify-best: every best run the records keep, replayed
 // to see that it still wins its level.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // What the records know a level and a level set by: the digest of their
 // content, never their place. A level keeps its records when its file is
 // renamed, copied or reordered, and a level whose content changed is a new

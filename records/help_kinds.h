@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The kinds of help a player can take on a level. A win that took any of
 // them is kept apart from the wins without help: the records keep both bests.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Follows play for the records. It sits between the front end and the game,
 // as the session recorder does, and sees every event and every box: it
 // counts the key presses and world ticks of the attempt in play, tells the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 #include "records/queued_storage.h"
 
 QueuedStorage::QueuedStorage(RecordsStorage& inner) : inner_(inner), worker_([this] { work(); }) {}

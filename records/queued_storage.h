@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Writes that do not keep play waiting: the records are written whole at
 // every level start, and a file written safely waits for the disk
 // (QSaveFile syncs it), so the writes go to a thread of their own, in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The records as play goes on: read from their storage at start-up, told of
 // every level set read, level started, death and win, and written back
 // whole at every level start and every win. A store that cannot be read is

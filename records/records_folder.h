@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Where the desktop game keeps the records: the user's data folder, as the
 // XDG base directories name it ($XDG_DATA_HOME, else ~/.local/share), in a
 // folder "Brimvale". brimvale-script looks there for the best runs too.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The records file, "records.txt": human-readable, versioned, one fact a
 // line. Its first line is "brimvale-records 1"; then comments (#), blank
 // lines, and blocks that each begin with "set DIGEST" or "level DIGEST"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Where the records live: a few named entries of text ("records.txt" and the
 // best runs, "best/HEX.script"). The desktop keeps them as files in the
 // user's data folder (records/qt/folder_storage.h), the browser in its own

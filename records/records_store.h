@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // What the game remembers of a player's play, as plain data: every level
 // played, known by its digest (content_digest.h), and every level set
 // played, latest first. records_format reads and writes it as text;

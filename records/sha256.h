@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // SHA-256 (FIPS 180-4), small and dependency-free: the records know levels
 // and level sets by the digest of their content, in the desktop game and in
 // the browser alike.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Reading and writing a decimal number such as a random draw ("0.25", "-0",
 // "5e-1") the same way on every platform the script runner is built for, and
 // with a decimal point whatever the C library's locale: a windowed program

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // brimvale-script: plays the game without a window, from a script of events.
 //
 //   brimvale-script [--record OUT] [--cues] SCRIPT   (SCRIPT may be - for standard input)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The stamp at the top of a best run: which level of the set it opens the
 // run was made on, that level's digest then, and the game's version.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The view behind brimvale-script: writes every view operation as a line of
 // the transcript, keeps the pictures of the cells, and answers the game's
 // questions from what the script queued.

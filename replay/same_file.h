@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Whether two paths name one file, so that a recording is never written
 // over a file the same run reads (a script, a level set).
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Running a script file as brimvale-script runs it: paths in the script are
 // taken from the script's own folder.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The words of the script format that more than one program speaks:
 // brimvale-script reads them, the session recorder writes them and the
 // game's window replay reads them again. Malformed words throw ScriptError.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // brimvale-script's interpreter: runs a script of events through the game
 // behind a RecorderView and checks the script's expectations.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Writes a game down as a brimvale-script script while it is played, so that
 // brimvale-script replays it to the same board: every event in its true
 // order, the answers to the file dialog and the input boxes, the random draws

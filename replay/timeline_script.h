@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The play of a level from its entry as script lines, so that a record can
 // keep a run as a proof: each event of the timeline up to the position the
 // game is at, with the rnd lines of its draws and the answers of its boxes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The credits roll's behaviour: lines rise one pixel per tick until the last
 // one reaches the top.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The credits window's words and where each credit line starts, the same
 // for every front end that shows the credits.
 #pragma once

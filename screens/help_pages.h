@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The help viewer's five pages of ten rows: a tile picture and its caption
 // from the tile catalogue.
 #pragma once

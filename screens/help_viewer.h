@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The help viewer's behaviour (which page, which buttons work), free of any
 // toolkit: How to Play opens it, OK closes it.
 #pragma once

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Builds Brimvale for the browser into build-web/site/: the game compiled to
 # WebAssembly with Debian's emscripten, the page, the pictures as PNG and the
 # game's own level set. Installs what that needs and is missing: emscripten,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages that building, playing and testing Brimvale
 # need, skipping those already present. Runs apt-get as root, or through sudo.
 #
@@ -12,7 +15,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev zlib1g-dev
   fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev llvm
-  help2man desktop-file-utils appstream man-db dpkg-dev file
+  help2man desktop-file-utils appstream man-db dpkg-dev file lintian reuse python3
   locales
 )
 if [ "${1:-}" = web ]; then

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 #include "solver/assignment.h"
 
 int leastAssignment(const std::vector<std::vector<int>>& cost, int columns, int never)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The least-cost assignment of a column of its own to every row of a table
 // of costs (the Hungarian method), for the lower bounds that give each
 // switch a crate of its own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 #include "solver/expander.h"
 
 Expander::Expander(const LevelChoice& level, int ticksPerMove, const PositionCodec& codec,

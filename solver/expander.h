@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // One thread's worker of a search: a live game of its own, into which a
 // stored position is restored before each of its moves, so that nothing of
 // the size of the game is ever copied.

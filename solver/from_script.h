@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The search from where a brimvale-script script ends (brimvale-solve
 // --from): the script is played, and its level, board, keys and items as it
 // leaves them are where the search starts. The route found is proven by the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The level a search is for, checked before anything is searched: the set
 // must be one the game plays, with no error of the checker in the level or
 // the whole file; the level must exist, hold a character and be the level its

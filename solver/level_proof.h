@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // One level proven as brimvale-solve and the editor prove it: searched, its
 // route replayed as a proof (and written where asked), tried under random
 // seeds, and set beside a proof saved before.

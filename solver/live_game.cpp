@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 #include "solver/live_game.h"
 
 LiveGame::LiveGame(const LevelChoice& level, int ticksPerMove) : level_(level), ticks_(ticksPerMove)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // One live game on the level a search is for: the same Game that the windows
 // and brimvale-script drive, entered as a proof enters it. A search puts a
 // position into it, plays one move and reads what came of it; it never

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A lower bound on the moves a position still needs to win, worked out once
 // from the level's board by the rules, for a search that tries the most
 // promising positions first and still finds a shortest win.

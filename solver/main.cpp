@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // brimvale-solve: finds a shortest win of one level, or of every level of a
 // set, by a search through the game's own rules, and writes each as a proof
 // script.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The moves a search tries from every position: one key, or none, and then
 // the ticks that follow it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The positions a search has found, each stored once: packed, with the
 // position it was reached from by the shortest way found so far, the move
 // that reached it and that way's length. Records follow each other in the

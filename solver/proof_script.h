@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A solver's route as a brimvale-script proof, in the shape of the proofs of
 // the game's own set (tests/levelset/level_NN.script): the set opened, the
 // level reached by its name, every draw 0, each move's key and ticks, and

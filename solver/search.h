@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The search for a shortest win of one level, through the game's own rules:
 // from the level as a proof enters it (or from a position of it reached in
 // play), every move of move.h, each followed by its ticks; a death ends a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // What a search plays behind: a view that draws nothing (but notes the cells
 // it is asked to draw) and answers the game's questions as a proof does (the
 // level set in the file dialog, the level's name in the password box, every

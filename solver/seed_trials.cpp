@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 #include "solver/seed_trials.h"
 
 #include "solver/proof_script.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A route found with every random draw 0, tried again under seeded random
 // draws (brimvale-script's `rnd seed N`), so that a designer learns how
 // often random enemies and cannons spoil it.

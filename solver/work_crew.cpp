@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 #include "solver/work_crew.h"
 
 WorkCrew::WorkCrew(int members) : members_(members < 1 ? 1 : members)

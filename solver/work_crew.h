@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A fixed crew of threads that run one job together and wait for the next:
 // the calling thread is member 0, so a crew of one starts no thread at all.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // brimvale-make-sounds: writes the game's sounds as WAV files into a folder,
 // one NAME.wav for each sound cue and credits.wav, at build time, and
 // sounds.qrc, which lists them for Qt's resource compiler under :/sounds/.

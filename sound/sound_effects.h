@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The game's sounds: one short effect for each sound cue and a few bars of
 // music for the credits roll, each made by the synthesizer from the recipes
 // in sound_effects.cpp. The desktop game builds them into WAV files at build

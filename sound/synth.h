@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A small synthesizer for the game's sounds: tones and noise with a pitch
 // slide and an envelope, mixed into 16-bit samples. It uses plain arithmetic
 // only (no library sine or exponential), so that every compiler, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // 16-bit mono PCM samples as the bytes of a WAV file, the form in which the
 // desktop game carries its sounds, and back.
 #pragma once

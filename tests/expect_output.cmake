@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Runs PROGRAM with ARGS (a list; INPUT, when set, is its standard input) and
 # checks its exit status and that its output, standard output and error
 # together, shows PATTERN.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # The report of a test that runs a program once for each of many files: a run
 # that fails is told at once, with what the program said; at the end one line
 # names every failed run, and fails the test.

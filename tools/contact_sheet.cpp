@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // brimvale-contact-sheet: renders every board picture into one PNG so the
 // artwork can be reviewed at a glance.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Arrow floors steer the character: the plain arrows limit the directions it
 // may leave their cell in, the two diagonal arrows turn every arrow key into
 // a diagonal step. Only the character looks at them, and only when leaving.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // What the character meets on the cell it steps into. The player step and the
 // landing after a pipe judge their landing cell by these same rules; they
 // differ only in what they test before (arrows) and after (pipes).

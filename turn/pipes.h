@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Pipes on the object layer carry the character past their own cell: in at
 // an opening, out on the far side or around the bend.
 #pragma once

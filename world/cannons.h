@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Cannons and cannonballs: a cannon fires now and then into the cell it
 // faces; a ball flies one cell per world tick until it leaves the board or
 // hits something.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The hold-switch tick, run by the HoldSwitch timer every 75 ms,
 // independent of the world tick.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Holes: every tick, a hole removes whatever stands next to it in its
 // pattern, the character included.
 #pragma once

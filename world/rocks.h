@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Rocks roll one cell per world tick in the fixed direction of their code,
 // for as long as the cell ahead is empty; they never harm anything.
 #pragma once

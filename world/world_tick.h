@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The world tick, run by the EnemyCounter timer every 75 ms.
 #pragma once
 

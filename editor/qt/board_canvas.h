@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The board of the level being edited, drawn as the game draws it: the
 // same pictures and display rule, 16-pixel pictures at a 15-pixel pitch,
 // each scaled by a whole zoom factor so the pixels stay crisp. Over it: an

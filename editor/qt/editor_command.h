@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // One of the editor's commands, as a row of the window's command table
 // (editor_commands.cpp): the window builds its menus, tool bars and the
 // keyboard-shortcut list from the table, and enables and checks every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The editor's command table: every menu command and tool, its keys (those
 // of the common tile-map editors where they have one), when it is enabled
 // and what it does.

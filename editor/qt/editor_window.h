@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The editor's main window: the level list on the left, the name, message
 // and board in the middle, the palette on the right, the findings below,
 // tools in a tool bar and every command in the menus.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The editor's files: New, Open, Save, Save As and the recent files, the
 // question before unsaved changes are dropped, and the messages when a file
 // cannot be opened or saved. Nothing is written to the set's file but what

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The checker's findings for the whole set, kept up to date while editing:
 // severity, level, place and text. Choosing one shows its level and selects
 // its cell (or its row).

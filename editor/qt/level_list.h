@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The set's levels, by number and name. Dragging a level reorders the set
 // through the document (one undo step); the list itself never moves a row.
 #pragma once

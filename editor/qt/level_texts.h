@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The name and the message of the level shown, edited in two fields. A
 // character the level-set file cannot hold (a double quote, a line end) is
 // refused as it is typed or pasted, and the reason is shown under them.

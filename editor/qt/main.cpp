@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // brimvale-editor: makes and changes Brimvale level sets.
 #include <QApplication>
 #include <QCommandLineParser>

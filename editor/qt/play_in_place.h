@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Play in place: the level shown is played inside the editor's own board by
 // the game's own rules, timers and message boxes; Escape returns to editing,
 // and so does a won level or the end of the game. The game plays a copy of

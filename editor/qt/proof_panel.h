@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Prove's panel: the buttons and the pace, the search's progress while it
 // runs, its answer in plain words, and the route found as a row of moves to
 // step through (choosing one shows the board after it); for Prove All, a

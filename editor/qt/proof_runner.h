@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Prove: the solver's search for a shortest win of one level, or of every
 // level in turn (Prove All), run on a thread of its own over a copy of the
 // set with the edits not yet saved, so that the window never waits for it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Prove in the window: starts the search on the level shown (or on every
 // level, Prove All) at the pace the panel shows, cancels it when the set is
 // edited while it runs, marks an answer stale when the set is edited after

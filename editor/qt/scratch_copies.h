@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Copies of the set being edited, holding the edits not yet saved, for the
 // programs that read the set from a file (the game for Test-Play, the
 // solver for Prove). Each copy gets a folder of its own inside one

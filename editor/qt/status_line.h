@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A line of text for the status bar that can change with every mouse move:
 // a new text repaints the line and nothing else (a label would have the bar
 // laid out again for each text).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Test-Play in the game's own window: the game opens the level shown, on a
 // copy of the set that holds the edits not yet saved (see scratch_copies.h),
 // at the editor's zoom, its messages naming the designer's file. One game

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The palette: the 99 tiles with their pictures, grouped by the
 // catalogue's series, and "00", the object eraser. A search box filters
 // them by name, help caption or code. Choosing one makes it the tile the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The words the editor shows for tiles: each tile's name from the
 // catalogue, its help caption where the help viewer has one, and a cell's
 // codes in plain words for the status bar.

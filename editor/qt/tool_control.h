@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The drawing tools: what a press, a drag and a release on the board do
 // with the stamp (the tile chosen, or a block captured or pasted), the
 // selection and the clipboard. Every change goes through the document, so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The status bar's second line: the key presses and time of the attempt in
 // play, and the level's best, drawn at the board's zoom.
 #pragma once

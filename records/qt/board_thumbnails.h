@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Small pictures of boards for the level list: each tile picture shrunk
 // once to a few pixels, a board then put together cell by cell.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The records on the desktop: files in a folder, by default the user's data
 // folder (~/.local/share/Brimvale), each written whole (a new file put in the old one's place), so
 // that a crash or a full disk leaves the old file or the new, never a part.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // File → Levels...: every level of the set in play, its number, and for a
 // level reached its picture, name, solved mark and bests; a locked level
 // shows its number alone. Enter plays the level chosen (as Password would

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // What the level list shows of each level of the set in play: its number,
 // and for a level reached its name, picture, solved mark and bests, from
 // the game's set in memory and the records.

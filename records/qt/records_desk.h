@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The records in the game's windows: the store read from the user's data
 // folder at start-up, the tracker between the windows and the game, and
 // what the player sees of them: Continue at start-up, File → Open Recent,

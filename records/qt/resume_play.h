@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Playing a level set again where its player left it: the file opened (at
 // start-up, skipping the dialog as `brimvale FILE` does, or later as Open
 // does), the keys held when that level was entered given back, and the level

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The picture cells of the main window: one widget that paints all 225 of
 // them, each a 16 x 16 tile picture at a 15-pixel pitch, so that every
 // picture overlaps its right and lower neighbour by one pixel. At a zoom of

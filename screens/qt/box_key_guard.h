@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A message or input box answers only keys pressed while it is open. The
 // rules open a box in the middle of a tick, so a Space or Enter the player
 // pressed a moment earlier to fire or set off a bomb (still held, repeating,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The game's command line:
 //   brimvale [FILE] [--level N|NAME] [--record SCRIPT] [--replay SCRIPT]
 //            [--zoom N] [--shown-as PATH] [--test-play] [--no-records]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The credits window: credit lines rising behind a banner and the logo,
 // then a closing paragraph and the "THE END" button. The game says how far
 // the lines have risen and when the roll is finished.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Gamepads as the game's actions: the D-pad and the left stick move (held,
 // they repeat as a held key does), A fires, B sets off a bomb, X restarts,
 // Back undoes and Start pauses (each by its menu item, File -> Undo, until

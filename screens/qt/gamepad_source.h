@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Where the gamepads' events come from: SDL's game-controller interface in
 // the game, a fake in tests. Polled from the game's thread, never waiting.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Form2, the help viewer: ten rows of a tile picture and its caption, and
 // the Prev, OK and Nxt buttons. Which page it shows is decided by the game.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Every command the player gives from the keyboard, in one table: the
 // game's actions (a step, a shot, a restart) and every menu command, each
 // with the name it is stored and mapped by, its text and its default keys.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The keys the player has given each action of the key table
 // (key_actions.h): several keys an action, never one key for two; the
 // defaults until changed, and kept in the settings file.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Settings → Keys: every action of the key table with its keys; a key added
 // by pressing it, a key removed, a layout for the four moves, the defaults
 // back; a key that is already another action's is refused with a word.

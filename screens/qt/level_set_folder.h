@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Where the game's own level set, "Brimvale.txt", lies.
 #pragma once
 

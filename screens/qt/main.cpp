@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Brimvale: the game in its windows.
 //
 //   brimvale [FILE] [--level N|NAME] [--record SCRIPT] [--replay SCRIPT]

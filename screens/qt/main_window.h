@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Form1, the main window: the board under a menu bar. It turns key presses,
 // menu commands and its closing into signals and knows no game rules.
 #pragma once

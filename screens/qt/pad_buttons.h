@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Settings -> Gamepad Buttons: which action of the key table each button of
 // a gamepad stands for (the D-pad and the left stick always move); the
 // defaults until changed, and the changes kept in the settings file as

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A frame that stretches a small picture to fill it, pixels kept square and
 // crisp: the help viewer's tile frames and the credits' logo.
 #pragma once

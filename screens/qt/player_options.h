@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The player's own choices beyond the zoom and the status bar: the world's
 // speed, floors drawn under objects, colour marks, and the keys (Settings →
 // Keys). Each has its menu items, is remembered in the game's settings file,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The view operations on Qt: each forwards to the game's windows, dialogs
 // and timers. No game rules live here.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 #include "screens/qt/sdl_gamepad_source.h"
 
 #include <SDL2/SDL.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The gamepads through SDL's game-controller interface: pads plugged in
 // before or while the game runs are opened, unplugged ones closed, and their
 // buttons and left stick reported. SDL is started for game controllers only

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The sound's menu items: View -> Sound (M), on by default, and Settings ->
 // Volume; both remembered in the settings file, read back at start-up.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The mix the desktop game's audio output reads: every sound now playing
 // added together at the game's volume, in 16-bit mono at the synthesizer's
 // rate, and silence between sounds. The output pulls it in short pieces, so a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Plays the game's sounds in the desktop game: the effect of each sound cue
 // and the credits music, built into the program as WAV files, mixed into one
 // stream of Qt Multimedia's audio output. Playing never waits: a cue only

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Starting the game as its command line asks: on a level set named there
 // instead of the dialog's choice (a file the game refuses still shows its
 // message, and then the dialog), and on a level given by its number or name,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The status bar's content: the level in play and what the character holds,
 // drawn with the game's own tile pictures at the board's zoom.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Taking moves back, in the main window's File menu: Undo (Backspace,
 // Ctrl+Z), Rewind (held Shift+Backspace: time runs backwards at twice the
 // timers' pace, the board shown at every step) and Redo (Ctrl+Y,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The game's side of the level editor's Test-Play: the editor keeps one
 // game window and sends it each level to play as a line on standard input,
 // ZOOM, LEVEL, SHOWN-AS and FILE between tabs. The level is opened as

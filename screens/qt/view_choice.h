@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // What the player chose in the View menu that outlives the game: the zoom and
 // whether the status bar shows, remembered per user with QSettings beside the
 // player's other choices (player_options.h).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // How large the main window may grow on its screen: the zoom steps that fit
 // the room the window system leaves it, in a window or in full screen.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Plays a script (a recorded game, say) back in the game's windows at the
 // pace it was played: each world and hold-switch tick 75 ms after the one
 // before it, each credits tick 50 ms, each step of a rewind half a tick, a message box open for the ticks that

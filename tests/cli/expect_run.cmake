@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Runs PROGRAM with ARGS (a list joined by '|') in an empty folder WORKDIR and
 # checks its exit status, that its standard output holds OUT and its standard
 # error ERR (either may be left empty), and that it wrote no file there.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The drawing tools' geometry: rectangles, bucket fills by looks, selections
 // of any shape, stamps copied, turned and repeated.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The editing model: every kind of step done, undone and redone, the
 // unsaved mark, the level limits, and what a name or a message may hold.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The editor's main window driven as a designer would: open, paint, undo,
 // save, reopen; the tools, the level list, the fields' refusals, the
 // questions before losing work, and what a failed open or save says.

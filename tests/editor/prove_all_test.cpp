@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Prove in the editor as a designer uses it on a set: the pace chosen beside
 // the button, the answer's pace and random draws, Prove All's table of every
 // level, and a finding for a saved proof much longer than a shortest win.

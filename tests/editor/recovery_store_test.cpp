@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The recovery files: kept while an editor runs, offered back only once the
 // editor that wrote them is gone, gone themselves once saved or dropped.
 #include <gtest/gtest.h>

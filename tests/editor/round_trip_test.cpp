@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Writing a level set and reading it back: hand-written files of every
 // shape the reader takes come back as the same levels, and what the editor
 // wrote comes back byte for byte.

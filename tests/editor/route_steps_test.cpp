@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A route played move by move for the designer: the board and the
 // character's cell at each step, the path drawn from them, and a route that
 // leaves the level before its last move.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Saving whole or not at all: a failed save says why and leaves the old
 // file as it was.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Every tile that points turns into the tile pointing the turned way; the
 // rest stay as they are.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The web link read back as the browser reads it: the fragment's base64url
 // decoded, the zlib stream inflated by zlib itself, the level's name
 // URL-decoded.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target: the whole game, from a level set, draws and events that
 // the fuzz input describes; then the timeline's oracle on the same bytes.
 #include <unistd.h>

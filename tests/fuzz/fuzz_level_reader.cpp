@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target: the level-set reader and the checker that reads as it
 // does, on arbitrary bytes; and the editor's writer on whatever the reader
 // gives: written and read again, it is the same levels, and written again,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Fuzz target: the length of a saved proof (--all and the editor's finding
 // read proofs that designers wrote by hand): any bytes give a count of moves
 // and a pace of at least one tick, and never a crash.

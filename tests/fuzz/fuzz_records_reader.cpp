@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target: the records file's reader on arbitrary bytes. It never
 // fails but by saying why; what it reads, written again and read back, is
 // the same store, and written once more, the same bytes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Plays the game from a string of bytes: the bytes make a small level set
 // (well-formed or not), the random draws and a stream of events, and after
 // every event the driver checks what must always hold; moves are taken back

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 #include "tests/fuzz/refusal_agreement.h"
 
 std::string refusalDisagreement(const LevelSetRead& read, const LevelSetCheck& check)

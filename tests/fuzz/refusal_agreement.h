@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Whether the checker agrees with the game about the same bytes: it plays the
 // same number of levels, and a file the game refuses has an error finding
 // that says why.

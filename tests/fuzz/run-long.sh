@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Runs each fuzz target for longer than the test suite does, on one core
 # each, growing a scratch corpus from the committed seeds.
 #   tests/fuzz/run-long.sh [SECONDS per target, default 1800]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The determinism oracle of the timeline: a stream of events with undo,
 // rewind and redo scattered in is played, and so is the same stream with
 // every event they took back left out (a direct run, in a game of its own);

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Every level of the game's own set can be won at a human pace, 3 world ticks
 # and 3 hold ticks after every key (about four keys a second): brimvale-solve
 # finds a win for each level that has a proof in PROOFS, except where

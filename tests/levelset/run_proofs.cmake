@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Runs brimvale-script on every level_*.script in PROOFS; fails listing each
 # proof that did not end with exit status 0, with what the runner said.
 include(${CMAKE_CURRENT_LIST_DIR}/../run_report.cmake)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Plays the whole set in one game, as a player would: the proofs one after the
 # other from level 1 to the credits, without passwords, so that whatever one
 # level leaves behind (keys are kept for good) meets the next level.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // What the player may add to the board's pictures: floors under objects and
 // colour marks, drawn as asked and exactly one picture a cell when off,
 // remembered by the View menu; and the contact sheet that reviews their

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The credits window in the real window: reached from the game's own set,
 // its looks, the lines rising behind the banner, "THE END" after 610 ticks,
 // and the end of the game by its button or by closing it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The modal boxes: plain text always, long texts cut short, the input box's
 // answers, ticks that go on inside a box opened by a tick, and the end of
 // the game from inside a box; keys from before a box opened; the file

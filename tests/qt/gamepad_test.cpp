@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A gamepad drives a level in the real windows, through SDL's game-controller
 // interface with one of SDL's virtual controllers plugged in: the D-pad and
 // the stick as the arrows with their repeat, A as the gun, plugged and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The help viewer in the real window: its looks, paging with Prev and Nxt,
 // OK giving the main window back, the page kept between showings, and the
 // keys that page and close.

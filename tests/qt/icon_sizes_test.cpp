@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Desktop icons from pixel art: each size takes the picture that fills it
 // best at a whole number of pixels per art pixel, every pixel a copy of one
 // art pixel (no blending), centred on transparency; and the scalable icon

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Keys of the player's own: the bindings (several keys an action, conflicts
 // refused with a word, the move layouts, the defaults back, the settings
 // file), Settings → Keys in its real dialog, and the keys reaching the game

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The main window: its looks, menus and shortcuts, keys reaching the game,
 // the caption, the board's pixels and repaints, the file dialog.
 #include <QAction>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // What the Qt Test suites share: a game in its real windows with the file
 // dialog answered by the test, small level sets written to a temporary
 // folder, and answering the modal boxes the game opens.

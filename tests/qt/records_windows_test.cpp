@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The records in the real windows: the level list's rows and locked levels,
 // playing from it, Next Unsolved and Watch, Continue at start-up (and not
 // when a file is given), Open Recent, the status bar's counts, a notice for

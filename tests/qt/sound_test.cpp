@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The desktop game's sound: every effect built into the program as the
 // synthesizer makes it, the mix the audio output reads, the cues of play
 // reaching the player, View -> Sound and M, the volume, both remembered, the

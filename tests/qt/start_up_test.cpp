@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Starting from the command line: a level set named there instead of the
 // dialog's choice, a file the game refuses, and the level asked for by
 // number or name, with a clear message when there is none.

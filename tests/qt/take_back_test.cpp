@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Taking moves back in the window: Backspace and Ctrl+Z undo, a held
 // Shift+Backspace rewinds step by step until it is let go, Ctrl+Y and
 // Ctrl+Shift+Z redo, the world waits after each until a key, the Moves menu

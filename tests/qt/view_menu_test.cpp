@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The View menu: zoom steps and the window's size at each, kept on the
 // screen; full screen in and out; the first start's zoom; the status bar and
 // what it shows, and the choice remembered with QSettings.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Replaying a script in the windows: the recorded game's board at the end,
 // ticks inside the boxes they ran in, a key that hands the game to the
 // player, and a script with a mistake refused before anything is played.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Records every behaviour script and every level proof with
 # `brimvale-script --record`, and replays each recording: the recording ends
 # with the state and rows of the board the script left, so a replay that goes

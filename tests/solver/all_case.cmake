@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # brimvale-solve --all (SOLVER) on the three walks of walks.txt: a first run
 # writes a proof of every level into a fresh folder (DIR), each replayed by
 # brimvale-script (RUNNER); a designer's longer proof of level 2 (PLANTED) is

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brimvale developers
+# SPDX-License-Identifier: MIT
+
 # Runs brimvale-solve (SOLVER) with ARGS (separated by |) and checks its exit
 # status, that its last line of standard output matches LAST (a regular
 # expression), that its standard output matches OUT somewhere, and that its

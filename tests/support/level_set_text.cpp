@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 #include "tests/support/level_set_text.h"
 
 std::string recordText(const std::string& msg, const std::string& name, const std::array<std::string, 30>& rows,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Level-set files as the tests write them: one builder for every suite, so
 // that each fixture is written the way a designer writes a set.
 #pragma once

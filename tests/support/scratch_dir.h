@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A scratch folder of a test's own, removed with it. Made by mkdtemp, so that
 // tests run side by side (ctest -j, several builds at once) never share one.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A small level drawn cell by cell, the floor and the object of each cell
 // together, as the solver's tests draw theirs.
 #pragma once

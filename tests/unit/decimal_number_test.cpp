@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The script runner's decimal numbers: the portable reading takes the same
 // random draws as the standard library's from_chars does here, rounded alike,
 // so that every build of brimvale-script reads a script's draws the same.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // delete_, death, winner and finalabout, called directly.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The item syntax of level-set files, their decoding, and the files the
 // game refuses.
 #include <gtest/gtest.h>

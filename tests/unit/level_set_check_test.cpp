@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The level-set checker: what it finds in each kind of faulty file, and where
 // (level, layer, row, column, file line and column), and that it refuses
 // exactly the files the game refuses.

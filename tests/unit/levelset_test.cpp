@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Checks of the game's own level set, Brimvale.txt: it must read cleanly,
 // every level must be well formed and playable to its goal, and across the
 // set every kind of tile must appear on the layer where the rules use it.

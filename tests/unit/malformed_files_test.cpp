@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // What the game does with each kind of malformed level-set file: either a
 // message that names the file and says what is wrong (then the dialog again),
 // or the levels it plays. Only files that are no level sets at all are

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // movetiny: bookkeeping of a move and the effects of the landing floor.
 #include <gtest/gtest.h>
 

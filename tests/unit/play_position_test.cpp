@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The position list of play/play_position.h against the state it
 // describes: every data member of GameState, as its header declares it, is
 // either in the position or left out with a reason, and the lists name no

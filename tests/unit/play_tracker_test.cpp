@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Play as the records follow it: the game driven through the tracker, as
 // the window drives it, counting moves and ticks, deaths and restarts, and
 // leaving a best run that brimvale-script replays to the win.

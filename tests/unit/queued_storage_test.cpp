@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The records' writes on a thread of their own: done in order, a newer text
 // of an entry replacing one not yet written, every one done before a read
 // and before the storage goes, and a failure told afterwards.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The session recorder against the script runner: random streams of events
 // (keys, ticks, menu commands, the help's buttons, boxes opened inside boxes
 // with ticks inside them), recorded through the game's seams and replayed by

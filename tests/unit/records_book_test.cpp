@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The records as play goes on: which bests a win keeps with and without
 // help, where play resumes, and that nothing is lost when the store cannot
 // be read or written.

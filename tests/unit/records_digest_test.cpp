@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The records know levels and sets by SHA-256 digests: the hash against the
 // standard's test vectors, and what does and does not change a level's
 // digest.

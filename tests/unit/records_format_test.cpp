@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The records file: what is written reads back the same, times are exact,
 // and anything the reader does not understand makes the whole file
 // unreadable (the game then keeps it aside), never half a store.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A soak of the whole game: every level set the tests know, played with
 // thousands of random events and draws, checking after every event what
 // must always hold.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The informed search against breadth-first on random small rooms of crates,
 // hold switches and their lasers, walls, ice, arrows, pipes, keys and doors:
 // wherever breadth-first finishes, both say the same, and a win is as long

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The search from where a script ends (brimvale-solve --from, and the live
 // position a game in play hands the solver): the rest of a shortest win, no
 // win once a crate is pushed where it can never reach its switch, and the

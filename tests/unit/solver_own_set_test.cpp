@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A few of the own set's smaller levels searched in full: each is won in no
 // more moves than its hand-made proof takes, and the route found replays to
 // the win as a proof of its own. (The whole set: bench/solver_bench.cpp.)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Positions as the solver keeps them: every value of the position list and
 // every cell of both layers reaches the packed bytes and comes back from
 // them, and a position restored into a game with another history plays on

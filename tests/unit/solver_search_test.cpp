@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The search on small levels whose shortest win is known by hand (crate
 // puzzles on hold switches among them), informed and breadth-first alike,
 // the forms a win takes by the level's place in its set, the proofs it

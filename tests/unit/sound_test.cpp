@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The game's sounds: the synthesizer's pitch and envelope, the WAV form, and
 // every effect pinned by a digest of its samples (the same on every machine,
 // the browser's included) and kept short and soft.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A game behind the recorder view, for tests that call procedures directly.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The tile list that travels with the game, Tiles.txt, and the pictures
 // the game is built with say what the catalogue in the code says: the same
 // headings, codes and names, and a picture file for every tile.

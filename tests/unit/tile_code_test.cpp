@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The tile code: text tests, the numeric value rule and the display rule.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The timeline's determinism oracle over thousands of random streams on the
 // level sets the tests know: moves taken back and redone anywhere, through
 // deaths, restarts and new levels, and the end state always that of the

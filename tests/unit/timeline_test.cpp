@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The timeline of the level in play from the outside: every random source
 // comes back to the same draws, the facts of an attempt count what stands and
 // what was taken back, and the play of a level written as a script replays

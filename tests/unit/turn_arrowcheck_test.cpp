@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // arrowcheck against the table of plain arrows: which keys each refuses.
 #include <gtest/gtest.h>
 

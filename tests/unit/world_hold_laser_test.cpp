@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A hold laser that comes back onto the character kills it and ends the
 // hold-switch tick at once. Walking onto a laser's cell takes the key turn,
 // so the character is put there by hand.

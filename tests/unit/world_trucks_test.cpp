@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The trucks' look-ahead and turn tables, pinned cell by cell.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Measures the page in headless Chromium on the local server, with the
 // browser's performance timeline: the compressed download, the time from
 // navigation to the first board drawn, and the page's main-thread time per

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The page in headless Chromium, as a player uses it: the built-in set, moving,
 // a death box with ticks running inside it, the password box, the help pages,
 // the credits, opening files by the picker and by a drop, a refused file, the

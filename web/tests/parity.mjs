@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The WebAssembly brimvale-script under node must give the native one's
 // transcript byte for byte: standard output, standard error and exit status,
 // for every script table, runner script and level proof under TESTS_DIR

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The page's sounds: made in the page by the game's own synthesizer, sample
 // for sample what the desktop game's build writes as WAV files, and played
 // through the Web Audio API as the game gives its cues; M turns them off.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The web build's own tools and the page's text rules, without a browser:
 // XPM reading and PNG writing, the server's path checks, box texts and the
 // file dialog's accept list.

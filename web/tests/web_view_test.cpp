@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The web view with the game behind it and a page played by the test: the
 // page answers boxes and posts ticks, keys and menu commands as a player's
 // page would, from inside the batches the game sends it. One thread is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Converts the game's XPM pictures to PNG for the page, at build time
 // (browsers do not show XPM): the 99 tile pictures become one sheet of 10 x 10
 // tiles of 16 x 16 pixels (tile n at column n % 10, row n / 10; tile 0 is the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A small local web server for Brimvale's site, for development and the
 // browser tests. It sends the two headers that make the page cross-origin
 // isolated (the game's thread needs SharedArrayBuffer), compresses what it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 #include "web/view/event_queue.h"
 
 long EventQueue::post(PageEvent event)

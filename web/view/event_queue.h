@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The events the page sends to the game, in the order it sent them: posted
 // on the page's thread, taken on the game's thread, which sleeps while the
 // queue is empty. The page never waits: posting only takes a short lock.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // A JSON array written item by item: how the game's operations travel to
 // the page. Texts may be any UTF-8; they come out as JSON strings.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Brimvale in the browser. The program runs on a worker thread of its own
 // (the build proxies main to a thread), playing one game after another; the
 // page posts its events through brimvale_post and shows each batch of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The names the page and the game use for each other's things: timers,
 // windows, menu commands, help buttons, keys and the kinds of event.
 #pragma once

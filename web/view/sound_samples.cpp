@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The game's sounds for the page, made here by the synthesizer the desktop
 // game's build uses, so that no sound file is downloaded. The page asks on
 // its own thread, while the game plays on its thread: each sound is made

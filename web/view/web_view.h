@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The view operations in the browser. The game runs on its own thread and
 // takes the page's events from a queue; what it shows travels to the page
 // in batches of JSON operations, one batch before the game waits for the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The board: 15 x 15 picture cells on a canvas, each tile picture 16 x 16
 // pixels at a 15-pixel pitch, so that a picture's last row and column lie
 // under its lower and right neighbours (the last row keeps its whole

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The game's modal boxes as <dialog>s: the message box, the input box and
 // the file dialog. Titles and texts are plain text, never markup. A box
 // opened while another is open stands in front of it.

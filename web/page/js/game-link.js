@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The page's side of the link to the game: starts the WebAssembly module
 // (whose game runs on a thread of its own), posts the page's events into the
 // game's queue, and hands each batch of operations the game sends to the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The player's keys and buttons: game keys for the board, the menus'
 // shortcuts, the touch pad, and the windows' buttons, each posted to the game
 // as the desktop windows would deliver it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Level-set files for the game's reader: the page writes the chosen file's
 // bytes into the module's file system and answers the file dialog with its
 // path, so that every file goes through the same reader as on the desktop.

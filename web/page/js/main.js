@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The page: starts the game and shows what it sends, operation by
 // operation, in the windows, the board and the boxes.
 

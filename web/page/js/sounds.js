@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The game's sounds in the page, through the Web Audio API. The samples are
 // made by the game's own synthesizer inside the WebAssembly module (no sound
 // file is downloaded), each once, when it is first heard. The browser lets

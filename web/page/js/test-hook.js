@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // What the browser tests use besides the page itself ("?test" in the
 // address): ticks posted directly instead of by the real timers, so that no
 // test depends on the machine's speed, and a look at the board's pictures.

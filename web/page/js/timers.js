@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The game's three timers. Each tick is posted into the game's queue; a
 // timer posts its next tick only once the game has taken the last one, so
 // that ticks never pile up behind a slow machine.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // The game's three windows as parts of the page: the main window (caption,
 // menus, board), the help viewer and the credits. Which of them shows, and
 // whether the player can use it, is the game's to say.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // What the browser tests share: the site served by the local server, the
 // system's Chromium driven by puppeteer-core (it downloads no browser), and
 // steps a player takes on the page.
