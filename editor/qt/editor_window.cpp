@@ -160,7 +160,13 @@ EditorWindow::EditorWindow()
     connect(files_, &FileControl::titleChanged, this, &EditorWindow::refreshTitle);
     connect(playInPlace_, &PlayInPlace::stopped, this, &EditorWindow::playInPlaceEnded);
     connect(playInPlace_, &PlayInPlace::captionChanged, this, [this](const QString& caption) {
-        if (playInPlace_->playing()) statusBar()->showMessage(tr("Playing \"%1\": Escape returns to editing.").arg(caption));
+        if (playInPlace_->playing())
+            statusBar()->showMessage(tr("Playing \"%1\": Backspace takes a move back, Shift+Backspace rewinds, "
+                                        "Escape returns to editing.")
+                                         .arg(caption));
+    });
+    connect(playInPlace_, &PlayInPlace::worldHeld, this, [this](bool held) {
+        if (held) statusBar()->showMessage(tr("The world waits: a key goes on from here; Ctrl+Y redoes."));
     });
     connect(files_, &FileControl::status, this, [this](const QString& text) { statusBar()->showMessage(text, 5000); });
     document_.listen([this](const StoreChange&) { recheck_->start(); });

@@ -14,6 +14,7 @@
 #include "editor/qt/board_canvas.h"
 #include "editor/qt/scratch_copies.h"
 #include "game/game_events.h"
+#include "game/timeline.h"
 #include "levels/tiles.h"
 #include "play/random_source.h"
 #include "screens/qt/key_actions.h"
@@ -36,15 +37,21 @@ PlayInPlace::PlayInPlace(BoardCanvas& canvas, ScratchCopies& copies, QWidget* wi
     : QObject(window), canvas_(canvas), copies_(copies), window_(window), random_(std::make_unique<ClockRandom>())
 {
     for (QTimer* timer : {&worldTicks_, &holdTicks_}) timer->setInterval(kTickMs);
+    // A tick is dropped while the world is held (after a move taken back).
     connect(&worldTicks_, &QTimer::timeout, this, [this] {
-        if (!game_) return;
+        if (!game_ || game_->worldHold().held()) return;
         const Inside inside(gameDepth);
         game_->worldTick();
     });
     connect(&holdTicks_, &QTimer::timeout, this, [this] {
-        if (!game_) return;
+        if (!game_ || game_->worldHold().held()) return;
         const Inside inside(gameDepth);
         game_->holdTick();
+    });
+    // Rewinding runs time backwards at twice the timers' pace while its key is held.
+    rewinding_.setInterval(kTickMs / 2);
+    connect(&rewinding_, &QTimer::timeout, this, [this] {
+        if (!takeBack(Move::Rewind)) rewinding_.stop();
     });
 }
 
@@ -78,6 +85,7 @@ QString PlayInPlace::start(const LevelSetDocument& document, const QString& file
     bindings_ = KeyBindings::read(game);
     pictures_.fill(0);
     game_ = std::make_unique<Game>(static_cast<View&>(*this), *random_);
+    game_->worldHold().onChange([this] { emit worldHeld(game_ && game_->worldHold().held()); });
     answers_ = {copy.toStdString(), shown.name};
     canvas_.showPictures(&pictures_);
     qApp->installEventFilter(this);
@@ -101,6 +109,7 @@ void PlayInPlace::stop()
     if (!game_) return;
     worldTicks_.stop();
     holdTicks_.stop();
+    rewinding_.stop();
     qApp->removeEventFilter(this);
     game_.reset();
     canvas_.showPictures(nullptr);
@@ -133,18 +142,58 @@ void PlayInPlace::key(int code)
     game_->key(code);
 }
 
+bool PlayInPlace::takeBack(Move move)
+{
+    if (!game_ || stopping_) return false;
+    const Inside inside(gameDepth);
+    const TakeBack done = move == Move::Undo ? game_->undo(1) : move == Move::Rewind ? game_->rewind(1) : game_->redo(1);
+    return !done.refused && done.events > 0;
+}
+
+bool PlayInPlace::canTakeBack() const
+{
+    return game_ && game_->timeline() && game_->timeline()->canTakeBack();
+}
+
+bool PlayInPlace::canRedo() const
+{
+    return game_ && game_->timeline() && game_->timeline()->canRedo();
+}
+
 bool PlayInPlace::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !game_ || QApplication::activeModalWidget()) return false;
+    const bool press = event->type() == QEvent::KeyPress, release = event->type() == QEvent::KeyRelease;
+    if ((!press && !release) || !game_ || QApplication::activeModalWidget()) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != window_) return false;
-    const auto* press = static_cast<QKeyEvent*>(event);
-    if (press->key() == Qt::Key_Escape) {
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    // Rewind lasts while Shift+Backspace is held.
+    if (keyEvent->key() == Qt::Key_Backspace && keyEvent->modifiers() & Qt::ShiftModifier) {
+        if (keyEvent->isAutoRepeat()) return true;
+        if (press && takeBack(Move::Rewind)) rewinding_.start();
+        if (release) rewinding_.stop();
+        return true;
+    }
+    if (release) {
+        if (keyEvent->key() == Qt::Key_Backspace && !keyEvent->isAutoRepeat()) rewinding_.stop();
+        return false;
+    }
+    if (keyEvent->key() == Qt::Key_Escape) {
         stopSoon({});
         return true;
     }
+    // Undo and redo as in the game's window.
+    const QKeyCombination pressed = keyEvent->keyCombination();
+    if (pressed == QKeyCombination(Qt::Key_Backspace) || pressed == (Qt::CTRL | Qt::Key_Z)) {
+        takeBack(Move::Undo);
+        return true;
+    }
+    if (pressed == (Qt::CTRL | Qt::Key_Y) || pressed == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) {
+        takeBack(Move::Redo);
+        return true;
+    }
     // The player's own keys for the game's actions.
-    const KeyAction* action = bindings_.actionFor(press->keyCombination());
+    const KeyAction* action = bindings_.actionFor(keyEvent->keyCombination());
     if (!action || action->gameKey == 0) return false;
     key(action->gameKey);
     return true;

@@ -44,6 +44,14 @@ public:
     // Sends a key to the game as the game's window would (tests, and the
     // window's keys while playing).
     void key(int code);
+    // Taking moves back along the level's timeline, as in the game's window:
+    // Backspace or Ctrl+Z undoes a key, Shift+Backspace held rewinds, Ctrl+Y
+    // or Ctrl+Shift+Z redoes; the world then waits for the next key. Returns
+    // whether anything moved.
+    enum class Move { Undo, Rewind, Redo };
+    bool takeBack(Move move);
+    bool canTakeBack() const;
+    bool canRedo() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -55,6 +63,8 @@ signals:
     void stopped(const QString& why);
     // The game's caption: the level's name as the game shows it.
     void captionChanged(const QString& caption);
+    // The world waits after a move taken back, or goes on again.
+    void worldHeld(bool held);
 
 private:
     void showPicture(int cell, int pic) override;
@@ -81,7 +91,7 @@ private:
     std::unique_ptr<ClockRandom> random_;
     std::unique_ptr<Game> game_;
     std::array<int, kGridCells> pictures_{};
-    QTimer worldTicks_, holdTicks_;
+    QTimer worldTicks_, holdTicks_, rewinding_;
     // What the file dialog and the password box answer while play starts.
     std::deque<std::string> answers_;
     KeyBindings bindings_;

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -1321,8 +1322,23 @@ void EditorWindowTest::playInPlaceAndBackToTheSameEdits()
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     drag(w, {0});
     QCOMPARE(w.tools().tool(), Tool::Brush);
+    const int atEntry = shown[kNewLevelStart];
     QTest::keyClick(&w.canvas(), Qt::Key_Left);
     QVERIFY(waitUntil([&] { return shown[kNewLevelStart - 1] == pictureOf(tile::Character); }));
+    // The move taken back, as in the game's window: the world waits until
+    // the next key; redone; rewound while Shift+Backspace is held.
+    QSignalSpy held(&w.playInPlace(), &PlayInPlace::worldHeld);
+    QTest::keyClick(&w.canvas(), Qt::Key_Backspace);
+    QCOMPARE(shown[kNewLevelStart], atEntry);
+    QCOMPARE(shown[kNewLevelStart - 1], pictureOf(tile::Grass));
+    QVERIFY(!held.isEmpty() && held.last().at(0).toBool());
+    QVERIFY(w.playInPlace().canRedo());
+    QTest::keyClick(&w.canvas(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(shown[kNewLevelStart - 1], pictureOf(tile::Character));
+    QTest::keyPress(&w.canvas(), Qt::Key_Backspace, Qt::ShiftModifier);
+    QVERIFY(waitUntil([&] { return shown[kNewLevelStart] == atEntry; }));
+    QTest::keyRelease(&w.canvas(), Qt::Key_Backspace, Qt::ShiftModifier);
+    QVERIFY(!w.playInPlace().canTakeBack());
     // Escape: back to the level as it was edited, its undo steps and all.
     QTest::keyClick(&w.canvas(), Qt::Key_Escape);
     QVERIFY(waitUntil([&] { return !w.playInPlace().playing(); }));
