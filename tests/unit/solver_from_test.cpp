@@ -113,6 +113,29 @@ TEST(SolverFrom, TheKeysHeldCarryOver)
     EXPECT_EQ(replayFromScript(from, r, ""), "");
 }
 
+TEST(SolverFrom, SearchesFromAGameInPlay)
+{
+    // The game's hint thread takes the position on the game's thread, then
+    // searches on its own: the rest of the walk, and the game untouched.
+    ScratchDir dir;
+    const std::string set =
+        dir.write("set.txt", cellLevel("", "Walk", {{at(7, 2), "21", "16"}, {at(7, 6), "21", "17"}}).record());
+    TestGame play;
+    play.random.fill(0);
+    play.start(set);
+    play.game.key(kKeyRight);
+    play.game.worldTick();
+    play.game.holdTick();
+    const StartPosition position = positionOf(play.g());
+    const Board before = play.g().board();
+    SearchOptions o = oneTick();
+    o.from = &position;
+    const SearchResult r = solveLevel(chooseLevel(set, std::to_string(play.g().curlevel)), o);
+    ASSERT_EQ(r.outcome, SearchResult::Outcome::Solved);
+    EXPECT_EQ(r.route, (std::vector<Move>{Move::Right, Move::Right, Move::Right}));
+    EXPECT_TRUE(play.g().board().lv0 == before.lv0 && play.g().board().lv1 == before.lv1);
+}
+
 TEST(SolverFrom, RefusesAScriptThatLeavesNothingToSearch)
 {
     ScratchDir dir;
