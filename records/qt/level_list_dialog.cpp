@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -114,10 +115,21 @@ LevelListDialog::LevelListDialog(const LevelListData& data, int zoom, QWidget* p
     column->addWidget(detail_);
     column->addWidget(buttons);
 
-    // Measured in the dialog's font, which the list has once it is laid out
-    // in the dialog: each column as wide as its heading and its widest text.
+    // Each column as wide as its heading and its widest text in bold, of
+    // every row (a list measures only the rows it shows).
+    QFont bold = f;
+    bold.setBold(true);
+    const QFontMetrics plain(f), heavy(bold);
+    const int pad = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree_) + plain.averageCharWidth() * 2;
     tree_->header()->setStretchLastSection(false);
-    tree_->header()->resizeSections(QHeaderView::ResizeToContents);
+    int width = tree_->frameWidth() * 2 + tree_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < kColumns; ++c) {
+        int most = plain.horizontalAdvance(tree_->headerItem()->text(c));
+        for (const QTreeWidgetItem* item : items)
+            most = qMax(most, heavy.horizontalAdvance(item->text(c)) + (c == kName ? side + plain.averageCharWidth() : 0));
+        tree_->header()->resizeSection(c, most + pad);
+        width += most + pad;
+    }
     tree_->header()->setSectionResizeMode(kName, QHeaderView::Stretch);
 
     if (current) tree_->setCurrentItem(current);
@@ -125,8 +137,6 @@ LevelListDialog::LevelListDialog(const LevelListData& data, int zoom, QWidget* p
     tree_->setFocus();
 
     // Over the main window, at least as large as it, whole on the screen.
-    int width = tree_->frameWidth() * 2 + tree_->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < kColumns; ++c) width += tree_->header()->sectionSize(c);
     const QMargins m = column->contentsMargins();
     QSize want(width + m.left() + m.right(), 12 * (side + 4) + 200 * textScale(zoom));
     QWidget* over = parent && parent->isVisible() ? parent->window() : nullptr;

@@ -9,6 +9,7 @@
 // own (main below).
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -170,6 +171,20 @@ void RecordsWindowsTest::levelListShowsReachedLevelsAndLocksTheRest()
         QCOMPARE(tree->currentItem(), beta);
     });
     QCOMPARE(g.state().curlevel, 2);
+    // A long name shows whole beside its picture.
+    for (const int zoom : {1}) {
+        LevelListData data = levelListData(g.state(), g.desk.book(), LevelListDialog::cellPixels(zoom), {});
+        const QString name = QStringLiteral("Crossing the Long Bridge over the Lava");
+        data.rows[0].name = name;
+        LevelListDialog list(data, zoom);
+        list.show();
+        QTreeWidget* tree = treeOf(&list);
+        QFont bold = tree->font();
+        bold.setBold(true);
+        const int needed = QFontMetrics(bold).horizontalAdvance(name) + tree->iconSize().width();
+        QVERIFY2(tree->header()->sectionSize(1) > needed, qPrintable(QString::number(zoom)));
+        QVERIFY(tree->iconSize().width() >= 45 * zoom / 2);
+    }
 }
 
 void RecordsWindowsTest::levelListPlaysTheChosenLevelWithTheKeyboard()
