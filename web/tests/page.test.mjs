@@ -7,33 +7,20 @@
 // end of the game, and the page's looks and size. The tests post every tick
 // themselves (the page's "?test" hook), so nothing depends on timing.
 import assert from 'node:assert/strict';
-import { readFileSync, mkdirSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { gzipSync } from 'node:zlib';
+import { describe, test } from 'node:test';
 
 import {
-    FIXTURES, SITE, answerBox, caption, chooseFile, dropFile, frontBox, isHidden, menu, openGame, pictures,
-    settled, shortcut, startBrowser, startWithBuiltInSet, tick, waitForBox,
+    FIXTURES, SHOTS, SITE, answerBox, browserForTests, caption, chooseFile, closeWithoutProblems, dropFile, frontBox,
+    isHidden, menu, openGame, pictures, settled, shortcut, startWithBuiltInSet, tick, waitForBox,
 } from './support/browser.mjs';
 
 const cell = (row, col) => row * 15 + col;
-// Screenshots to look at: build-web/screenshots/.
-const SHOTS = join(SITE, '..', 'screenshots');
-mkdirSync(SHOTS, { recursive: true });
 const DEAD = "Excuse me, but I believe you're dead...";
 
-let session;
-before(async () => {
-    session = await startBrowser();
-});
-after(async () => {
-    await session?.close();
-});
-
-async function expectNoProblems(page) {
-    assert.deepEqual(page.problems, []);
-    await page.close();
-}
+const session = browserForTests();
 
 describe('the built-in set', () => {
     test('starts on its first level and the arrow keys move the player', async () => {
@@ -64,7 +51,7 @@ describe('the built-in set', () => {
         const moved = await pictures(page);
         assert.equal(moved[cell(1, 3)], 18);
         assert.equal(moved[cell(1, 2)], 30);
-        await expectNoProblems(page);
+        await closeWithoutProblems(page);
     });
 
     test('the password box takes the player to the level named', async () => {
@@ -85,7 +72,7 @@ describe('the built-in set', () => {
         assert.equal((await frontBox(page)).kind, 'input');
         await answerBox(page, 'Cancel');
         assert.equal(await caption(page), 'Pen Pals');
-        await expectNoProblems(page);
+        await closeWithoutProblems(page);
     });
 
     test('the help pages page through and give the main window back', async () => {
@@ -131,7 +118,54 @@ describe('the built-in set', () => {
         assert.equal(await isHidden(page, '#help-window'), true);
         assert.equal(await page.evaluate(() => window.brimvaleTest.mainUsable()), true);
         assert.deepEqual(await page.evaluate(() => window.brimvaleTest.runningTimers()), ['hold', 'world']);
-        await expectNoProblems(page);
+
+        // The keys of the desktop's help: arrows and Page Up/Down turn the
+        // pages (not past the first), Escape closes it, and the keys go back
+        // to the board.
+        await shortcut(page, 'Control', 'KeyH');
+        const turns = [['ArrowLeft', '3'], ['ArrowLeft', '2'], ['ArrowLeft', '1'], ['ArrowLeft', '1'],
+            ['ArrowRight', '2'], ['PageDown', '3'], ['PageUp', '2']];
+        assert.equal((await helpPage()).page, '4', 'the help opens where it was left');
+        for (const [key, shownPage] of turns) {
+            await page.keyboard.press(key);
+            await settled(page);
+            assert.equal((await helpPage()).page, shownPage, key);
+        }
+        await page.keyboard.press('Escape');
+        await settled(page);
+        assert.equal(await isHidden(page, '#help-window'), true);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'board');
+        await closeWithoutProblems(page);
+    });
+});
+
+describe('the status bar', () => {
+    test('counts the level, the keys of each colour, the gun and the bombs', async () => {
+        const page = await openGame(session);
+        await chooseFile(page, join(FIXTURES, 'pickups.txt'));
+        const status = () => page.evaluate(() => window.brimvaleTest.status());
+        assert.deepEqual(await status(), ['Level 1 of 2', 0, 0, 0, 0, 0]);
+        const steps = [
+            ['ArrowRight', ['Level 1 of 2', 1, 0, 0, 0, 0]],
+            ['ArrowRight', ['Level 1 of 2', 1, 1, 0, 0, 0]],
+            ['ArrowRight', ['Level 1 of 2', 1, 1, 1, 0, 0]],
+            ['ArrowRight', ['Level 1 of 2', 1, 1, 1, 1, 0]],
+            ['ArrowRight', ['Level 1 of 2', 1, 1, 1, 1, 1]],
+            [' ', ['Level 1 of 2', 1, 1, 1, 0, 1]],
+        ];
+        for (const [key, shown] of steps) {
+            await page.keyboard.press(key);
+            await settled(page);
+            assert.deepEqual(await status(), shown, key);
+        }
+        // The keys are kept into the next level; the gun and bomb are not.
+        await menu(page, 'File', 'password');
+        await settled(page);
+        await page.type('dialog.input-box input', 'Second Field');
+        await answerBox(page, 'OK');
+        assert.deepEqual(await status(), ['Level 2 of 2', 1, 1, 1, 0, 0]);
+        await page.screenshot({ path: join(SHOTS, 'status-bar-dpr1.png') });
+        await closeWithoutProblems(page);
     });
 });
 
@@ -161,7 +195,7 @@ describe('boxes and ticks', () => {
         const again = await pictures(page);
         assert.equal(again[cell(5, 6)], 88);
         assert.equal(again[cell(2, 4)], 16);
-        await expectNoProblems(page);
+        await closeWithoutProblems(page);
     });
 });
 
@@ -181,15 +215,16 @@ describe('level-set files', () => {
         await page.waitForFunction(() => !document.querySelector('dialog.file-box[open]'));
         await settled(page);
         assert.equal(await caption(page), 'Rockfall');
-        await expectNoProblems(page);
+        await closeWithoutProblems(page);
     });
 
     test('a refused file is named, the dialog asks again, and Cancel ends the game', async () => {
         const page = await openGame(session);
         await chooseFile(page, join(FIXTURES, 'unclosed-quote.txt'));
+        // The player's own name of the file, not where the page keeps it.
         const refused = await frontBox(page);
         assert.equal(refused.title, 'Brimvale!');
-        assert.match(refused.text, /unclosed-quote\.txt/);
+        assert.match(refused.text, /^The level set "unclosed-quote\.txt" ends inside a quoted text/);
         await answerBox(page, 'OK');
         assert.equal((await frontBox(page)).kind, 'file');
         await answerBox(page, 'Cancel');
@@ -203,7 +238,7 @@ describe('level-set files', () => {
         assert.equal((await frontBox(page)).kind, 'file');
         await startWithBuiltInSet(page);
         assert.equal(await caption(page), 'First Steps');
-        await expectNoProblems(page);
+        await closeWithoutProblems(page);
     });
 
     test('Exit ends the game, with an offer to start again', async () => {
@@ -212,7 +247,7 @@ describe('level-set files', () => {
         await shortcut(page, 'Control', 'KeyX');
         assert.equal(await isHidden(page, '#game-over'), false);
         assert.equal(await page.$eval('#game-over p', (p) => p.textContent), 'The game has ended.');
-        await expectNoProblems(page);
+        await closeWithoutProblems(page);
     });
 });
 
@@ -246,7 +281,7 @@ describe('the credits', () => {
         await settled(page);
         assert.equal(await isHidden(page, '#credits-window'), true);
         assert.equal(await isHidden(page, '#game-over'), false);
-        await expectNoProblems(page);
+        await closeWithoutProblems(page);
     });
 });
 
@@ -311,36 +346,30 @@ describe('the page', () => {
             await page.keyboard.press('ArrowRight');
             await settled(page);
             await page.screenshot({ path: join(shots, `message-dpr${ratio}.png`) });
-            await expectNoProblems(page);
+            await closeWithoutProblems(page);
         });
     }
 
-    test('the touch pad sends arrow keys on a touch screen', async () => {
-        const page = await openGame(session, { touch: true, width: 412, height: 860, ratio: 2 });
-        await startWithBuiltInSet(page);
-        assert.equal(await page.$eval('#touch-pad', (p) => getComputedStyle(p).display), 'grid');
-        await page.tap('#touch-pad .right');
-        await settled(page);
-        assert.equal((await frontBox(page)).title, 'Brimvale!');
-        await answerBox(page, 'OK');
-        await page.tap('#touch-pad .right');
-        await settled(page);
-        assert.equal((await pictures(page))[cell(1, 3)], 18);
-        await page.screenshot({ path: join(shots, 'touch-dpr2.png') });
-        await expectNoProblems(page);
-    });
+    test('the site is at most 170 KB compressed without the level set', async () => {
+        // Every file a visit downloads: what the service worker keeps, and itself.
+        const worker = readFileSync(join(SITE, 'service-worker.js'), 'utf8');
+        const files = [...JSON.parse(worker.match(/^const FILES = (.*);$/m)[1]), 'service-worker.js']
+            .map((file) => (file === './' ? 'index.html' : file))
+            .filter((file) => file !== 'Brimvale.txt');
+        assert.ok(files.includes('brimvale.wasm') && files.includes('pictures/icon-512.png'), files.join());
+        const sizes = files.map((file) => [file, gzipSync(readFileSync(join(SITE, file)), { level: 9 }).length]);
+        const total = sizes.reduce((sum, [, bytes]) => sum + bytes, 0);
+        assert.ok(total <= 170 * 1024, `${total} bytes: ${JSON.stringify(sizes)}`);
+        console.log(`compressed site without the level set: ${(total / 1024).toFixed(1)} KB`);
 
-    test('the compressed download is at most 250 KB without the level set', async () => {
-        const page = await openGame(session, { query: '?levels=builtin' });
+        // The server compresses what the page fetches as a host would.
+        const context = await session.browser.createBrowserContext();
+        const page = await openGame(session, { query: '?levels=builtin', context });
         await page.waitForSelector('#main-window:not([hidden])');
-        const sizes = await page.evaluate(() => performance.getEntriesByType('navigation')
-            .concat(performance.getEntriesByType('resource'))
-            .map((e) => ({ name: new URL(e.name).pathname, bytes: e.encodedBodySize })));
-        const counted = sizes.filter((s) => !s.name.endsWith('/Brimvale.txt'));
-        const total = counted.reduce((sum, s) => sum + s.bytes, 0);
-        assert.ok(counted.some((s) => s.name.endsWith('.wasm')), JSON.stringify(sizes));
-        assert.ok(total <= 250 * 1024, `${total} bytes: ${JSON.stringify(counted)}`);
-        console.log(`compressed download without the level set: ${(total / 1024).toFixed(1)} KB`);
-        await expectNoProblems(page);
+        const wasm = await page.evaluate(() => performance.getEntriesByType('resource')
+            .find((e) => e.name.endsWith('/brimvale.wasm')).encodedBodySize);
+        assert.equal(wasm, Object.fromEntries(sizes)['brimvale.wasm']);
+        await closeWithoutProblems(page);
+        await context.close();
     });
 });

@@ -1,17 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Brimvale developers
 // SPDX-License-Identifier: MIT
 
-// The web build's own tools and the page's text rules, without a browser:
-// XPM reading and PNG writing, the server's path checks, box texts and the
-// file dialog's accept list.
+// The web build's own tools and the page's rules, without a browser: XPM
+// reading and PNG writing, the service worker's list of files, the server's
+// path checks, box texts, the file dialog's accept list, the links' forms and
+// the gamepad's arrows.
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
-import { inflateSync } from 'node:zlib';
+import { deflateSync, inflateSync } from 'node:zlib';
+import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { test } from 'node:test';
 
 import { acceptList, boxText } from '../page/js/boxes.js';
-import { encodePng, readXpm } from '../tools/pictures.mjs';
+import { directionOf } from '../page/js/gamepad.js';
+import { shownText } from '../page/js/level-files.js';
+import { fileNameOf, fromBase64Url, readAddress, unpackLinkedSet } from '../page/js/links.js';
+import { enlarged, encodePng, readXpm } from '../tools/pictures.mjs';
 import { fileFor } from '../tools/serve.mjs';
+import { siteFiles, workerText } from '../tools/service-worker.mjs';
 
 const XPM = `/* XPM */
 static const char *t[] = {
@@ -88,4 +96,94 @@ test('the page preloads every module it loads', () => {
     const preloaded = [...html.matchAll(/rel="modulepreload" href="js\/([^"]+)"/g)].map((m) => m[1]).sort();
     const modules = readdirSync(new URL('../page/js/', import.meta.url)).filter((f) => f.endsWith('.js')).sort();
     assert.deepEqual(preloaded, modules);
+});
+
+test('an enlarged picture repeats each pixel, and its PNG stores a repeated row as "up"', () => {
+    const image = enlarged(readXpm(XPM), 3);
+    assert.deepEqual([image.width, image.height], [6, 6]);
+    const pixel = (x, y) => [...image.rgba.subarray((y * 6 + x) * 4, (y * 6 + x) * 4 + 4)];
+    assert.deepEqual([pixel(2, 2), pixel(3, 2), pixel(0, 3), pixel(5, 5)],
+        [[0, 0, 0, 255], [255, 0, 0, 255], [0, 0, 0, 0], [0, 0, 0, 255]]);
+    const png = encodePng(image);
+    const idatAt = png.indexOf('IDAT');
+    const rows = inflateSync(png.subarray(idatAt + 4, idatAt + 4 + png.readUInt32BE(idatAt - 4)));
+    const filters = Array.from({ length: 6 }, (_, y) => rows[y * 25]);
+    assert.deepEqual(filters, [0, 2, 2, 0, 2, 2]);
+    assert.ok(rows.subarray(26, 50).every((b) => b === 0));
+});
+
+test("the service worker keeps every file of the site but its own and the hosts' files", () => {
+    const site = mkdtempSync(join(tmpdir(), 'brimvale-site-'));
+    try {
+        for (const [file, text] of [['index.html', 'page'], ['brimvale.wasm', 'code'], ['pictures/tiles.png', 'png'],
+            ['service-worker.js', 'old'], ['_headers', 'h'], ['.htaccess', 'a']]) {
+            mkdirSync(join(site, file, '..'), { recursive: true });
+            writeFileSync(join(site, file), text);
+        }
+        const files = siteFiles(site);
+        assert.deepEqual(files, ['./', 'brimvale.wasm', 'pictures/tiles.png']);
+        const template = "const BUILD = 'unbuilt';\nconst FILES = [];\nrest();\n";
+        const text = workerText(template, site, files);
+        const build = text.match(/^const BUILD = '([0-9a-f]{16})';$/m)[1];
+        assert.match(text, /^const FILES = \["\.\/","brimvale\.wasm","pictures\/tiles\.png"\];$/m);
+        assert.match(text, /\nrest\(\);\n$/);
+        // Another byte in any file is another build.
+        writeFileSync(join(site, 'pictures/tiles.png'), 'png!');
+        assert.notEqual(workerText(template, site, files).match(/BUILD = '(\w+)'/)[1], build);
+        assert.throws(() => workerText('nothing', site, files), /no line 'const BUILD = \.\.\.;'/);
+    } finally {
+        rmSync(site, { recursive: true, force: true });
+    }
+});
+
+test('the address names a level and a set', () => {
+    const at = (href) => readAddress(new URL(href));
+    assert.deepEqual(at('https://x.example/game/'), { level: null, set: null });
+    assert.deepEqual(at('https://x.example/?level=Pen%20Pals'), { level: 'Pen Pals', set: null });
+    assert.deepEqual(at('https://x.example/?level=A#set=eJz'), { level: 'A', set: { data: 'eJz' } });
+    assert.equal(at('https://x.example/game/?set=sets/mine.txt').set.url.href, 'https://x.example/game/sets/mine.txt');
+    // A set in the link wins over one at an address.
+    assert.deepEqual(at('https://x.example/?set=a.txt#set=eJz').set, { data: 'eJz' });
+    assert.equal(fileNameOf(new URL('https://x.example/sets/My%20Set.txt?v=2')), 'My Set.txt');
+    assert.equal(fileNameOf(new URL('https://x.example/')), 'level set.txt');
+    assert.equal(fileNameOf(new URL('https://x.example/a%2Fb.txt')), 'a_b.txt');
+});
+
+test("a link's set unpacks as the editor packs it, and damaged or oversized data is refused", async () => {
+    const text = '"","Tiny"\n' + '21'.repeat(15) + '\n';
+    const data = deflateSync(Buffer.from(text)).toString('base64url');
+    assert.equal(new TextDecoder().decode(await unpackLinkedSet(data, 1000)), text);
+    const padded = data + '='.repeat((4 - (data.length % 4)) % 4);
+    assert.equal(new TextDecoder().decode(await unpackLinkedSet(padded, 1000)), text, 'padding is forgiven');
+    assert.deepEqual([...fromBase64Url('-_8')], [0xfb, 0xff]);
+    const refusals = [
+        ['a*b', /not base64url/],
+        ['abcde', /not base64url/],
+        [Buffer.from('not zlib at all').toString('base64url'), /could not be unpacked/],
+        [deflateSync(Buffer.from(text)).subarray(0, 20).toString('base64url'), /could not be unpacked/],
+        [deflateSync(Buffer.alloc(5000)).toString('base64url'), /larger than/],
+    ];
+    for (const [packed, error] of refusals) await assert.rejects(unpackLinkedSet(packed, 4096), error, packed);
+});
+
+test('messages name a file as the player knows it', () => {
+    const shown = new Map([['/uploads/a.txt', 'a.txt'], ['/uploads/a.txt.bak', 'a.txt.bak'], ['/links/x', 'https://x/y']]);
+    assert.equal(shownText('The file "/uploads/a.txt" and "/uploads/a.txt.bak"', shown), 'The file "a.txt" and "a.txt.bak"');
+    assert.equal(shownText('all of the levels in /links/x!!!!!', shown), 'all of the levels in https://x/y!!!!!');
+    assert.equal(shownText('nothing here', shown), 'nothing here');
+});
+
+test("a gamepad's arrow: the D-pad first, else the stick where it leans furthest", () => {
+    const pad = (pressed = [], axes = [0, 0]) => ({
+        buttons: Array.from({ length: 17 }, (_, b) => ({ pressed: pressed.includes(b) })), axes,
+    });
+    const cases = [
+        [pad(), null],
+        [pad([12]), 'ArrowUp'], [pad([13]), 'ArrowDown'], [pad([14]), 'ArrowLeft'], [pad([15]), 'ArrowRight'],
+        [pad([15], [-1, 0]), 'ArrowRight'],
+        [pad([], [0.4, -0.3]), null],
+        [pad([], [0.6, -0.2]), 'ArrowRight'], [pad([], [-0.6, 0.7]), 'ArrowDown'], [pad([], [0.1, -0.9]), 'ArrowUp'],
+        [pad([], [-0.55, 0.55]), 'ArrowLeft'],
+    ];
+    for (const [given, arrow] of cases) assert.equal(directionOf(given), arrow, JSON.stringify(given));
 });

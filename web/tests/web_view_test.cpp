@@ -175,3 +175,31 @@ TEST(WebView, ABoxRunsTicksButHoldsBackKeysAndMenus)
     EXPECT_EQ(fell, tickInBox);
     EXPECT_TRUE(g.ended);
 }
+
+TEST(WebView, TheStatusBarHearsOfEachChangeOnce)
+{
+    ScratchDir dir;
+    // A blue key and a gun to the right of the start, then the second level.
+    const std::string set = dir.write("set.txt", levelSetText({level({{kStart + 1, "92"}, {kStart + 2, "85"}}),
+                                                               level({})}));
+    Page page;
+    int step = 0;
+    page.react = [&](const Batch& b) {
+        if (int file = b.box("file")) page.post("answer", set, file);
+        if (b.has("\"waiting\":true") && page.first("[\"window\",\"main\",\"show\"]") >= 0) {
+            if (step < 3) page.post("key", "ArrowRight");
+            else page.post("close", "main");
+            ++step;
+        }
+    };
+    page.view.play(page.game);
+
+    std::vector<std::string> statuses;
+    for (const Batch& b : page.batches) {
+        std::smatch m;
+        if (std::regex_search(b.text, m, std::regex("\\[\"status\",[^\\]]*\\][^\\]]*\\]"))) statuses.push_back(m[0]);
+    }
+    // The third step changes nothing held: no status is sent for it.
+    EXPECT_EQ(statuses, (std::vector<std::string>{"[\"status\",1,2,[0,0,0],0,0]", "[\"status\",1,2,[1,0,0],0,0]",
+                                                  "[\"status\",1,2,[1,0,0],1,0]"}));
+}

@@ -4,7 +4,8 @@
 // Converts the game's XPM pictures to PNG for the page, at build time
 // (browsers do not show XPM): the 99 tile pictures become one sheet of 10 x 10
 // tiles of 16 x 16 pixels (tile n at column n % 10, row n / 10; tile 0 is the
-// plain black square), and each other picture a PNG of its own.
+// plain black square), each other picture a PNG of its own, and the game's
+// icon enlarged for the web manifest (an installed app's icons).
 //
 //   node pictures.mjs PICTURES_DIR OUT_DIR
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
@@ -14,6 +15,8 @@ import { deflateSync } from 'node:zlib';
 const TILE = 16;
 const SHEET_SIDE = 10;
 const OTHERS = ['icon', 'logo', 'arrow_left', 'arrow_right'];
+// The manifest's icon sizes: whole-number enlargements of the 32-pixel icon.
+export const APP_ICON_SIZES = [192, 512];
 
 // An XPM image of one character per pixel as { width, height, rgba }.
 export function readXpm(text, name = 'picture') {
@@ -76,10 +79,15 @@ export function encodePng({ width, height, rgba }) {
     header.writeUInt32BE(width, 0);
     header.writeUInt32BE(height, 4);
     header.set([8, 6, 0, 0, 0], 8);
-    const rows = Buffer.alloc((width * 4 + 1) * height);
+    const stride = width * 4;
+    const rows = Buffer.alloc((stride + 1) * height);
     for (let y = 0; y < height; ++y) {
-        rows[y * (width * 4 + 1)] = 0;  // filter: none
-        rows.set(rgba.subarray(y * width * 4, (y + 1) * width * 4), y * (width * 4 + 1) + 1);
+        const row = rgba.subarray(y * stride, (y + 1) * stride);
+        // A row that repeats the one above (an enlarged picture's) is all
+        // zeros under the "up" filter; any other row is stored as it is.
+        const repeats = y > 0 && Buffer.compare(row, rgba.subarray((y - 1) * stride, y * stride)) === 0;
+        rows[y * (stride + 1)] = repeats ? 2 : 0;
+        if (!repeats) rows.set(row, y * (stride + 1) + 1);
     }
     return Buffer.concat([
         Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
@@ -87,6 +95,18 @@ export function encodePng({ width, height, rgba }) {
         chunk('IDAT', deflateSync(rows, { level: 9 })),
         chunk('IEND', Buffer.alloc(0)),
     ]);
+}
+
+// The image enlarged `factor` times, each pixel a square of pixels.
+export function enlarged({ width, height, rgba }, factor) {
+    const out = new Uint8Array(width * height * factor * factor * 4);
+    for (let y = 0; y < height * factor; ++y) {
+        for (let x = 0; x < width * factor; ++x) {
+            const from = (Math.floor(y / factor) * width + Math.floor(x / factor)) * 4;
+            out.set(rgba.subarray(from, from + 4), (y * width * factor + x) * 4);
+        }
+    }
+    return { width: width * factor, height: height * factor, rgba: out };
 }
 
 // The sheet of tiles 0..99 from tile_01.xpm .. tile_99.xpm in `tilesDir`.
@@ -118,6 +138,11 @@ if (import.meta.url === `file://${process.argv[1]}`) {
         for (const name of OTHERS) {
             const xpm = readFileSync(join(picturesDir, `${name}.xpm`), 'latin1');
             writeFileSync(join(outDir, `${name}.png`), encodePng(readXpm(xpm, `${name}.xpm`)));
+        }
+        const icon = readXpm(readFileSync(join(picturesDir, 'icon.xpm'), 'latin1'), 'icon.xpm');
+        for (const size of APP_ICON_SIZES) {
+            if (size % icon.width !== 0) throw new Error(`icon.xpm: ${size} is not a multiple of ${icon.width}`);
+            writeFileSync(join(outDir, `icon-${size}.png`), encodePng(enlarged(icon, size / icon.width)));
         }
     } catch (error) {
         console.error(`pictures.mjs: ${error.message}`);

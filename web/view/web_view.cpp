@@ -27,6 +27,7 @@ void WebView::play(Game& game)
     ended_ = false;
     // A new game: the page shows fresh windows, the board all grass.
     shown_.fill(kGrass);
+    statusShown_.clear();
     ops_ << (JsonArray() << "new-game");
     if (game.start()) window(Window::Form1, WindowAction::Show);
     while (!ended_) deliver(next());
@@ -57,12 +58,28 @@ PageEvent WebView::next()
 
 void WebView::sendBatch(bool waiting)
 {
+    writeStatus();
     // "waiting": the game does nothing more until the page sends an event.
     std::string batch = "{\"taken\":" + std::to_string(taken_) + ",\"waiting\":" + (waiting ? "true" : "false") +
                         ",\"ops\":" + ops_.text() + "}";
     ops_ = JsonArray();
     unsent_ = 0;
     send_(batch);
+}
+
+void WebView::writeStatus()
+{
+    // Nothing to show before a set is read.
+    if (!game_ || game_->state().numlevels == 0) return;
+    const GameState& g = game_->state();
+    JsonArray keys;
+    for (const int count : g.keys) keys << count;
+    JsonArray status;
+    status << "status" << g.curlevel << g.numlevels << keys << g.guns << g.bombs;
+    std::string text = status.text();
+    if (text == statusShown_) return;
+    ops_ << status;
+    statusShown_ = std::move(text);
 }
 
 void WebView::deliver(const PageEvent& event)

@@ -53,6 +53,8 @@ private:
     // The next event, sending what is gathered first if it has to wait.
     PageEvent next();
     void sendBatch(bool waiting);
+    // The status bar's counts, when they changed since the last batch.
+    void writeStatus();
     // An event as the windows deliver it when no box is open.
     void deliver(const PageEvent& event);
     void deliverTick(const PageEvent& event);
@@ -66,6 +68,7 @@ private:
     Game* game_ = nullptr;
     JsonArray ops_;                       // gathered for the next batch
     std::array<int, kGridCells> shown_{};  // each cell's picture as the page has it
+    std::string statusShown_;  // the status operation the page has last
     long taken_ = 0;     // the last event taken from the queue
     int unsent_ = 0;     // events taken since the last batch
     int lastBox_ = 0;

@@ -15,6 +15,13 @@ export const WIDTH = SIDE * PITCH;       // 225
 export const HEIGHT = SIDE * PITCH + 1;  // 226
 export const GRASS = 21;
 
+// Shows tile picture `picture` of the sheet on `element` (its style sheet
+// gives the scale: --tile-x and --tile-y are the picture's place on the sheet).
+export function showSprite(element, picture) {
+    element.style.setProperty('--tile-x', String((picture % SHEET_SIDE) * TILE));
+    element.style.setProperty('--tile-y', String(Math.floor(picture / SHEET_SIDE) * TILE));
+}
+
 export class Board {
     constructor(canvas) {
         this.canvas = canvas;

@@ -35,6 +35,12 @@ function button(text, className) {
     return node;
 }
 
+// Called once the last open box has closed (the keys go back to the board).
+let afterBoxes = () => {};
+export function whenBoxesClose(action) {
+    afterBoxes = action;
+}
+
 // A dialog with a title bar; `finish(value)` closes it and settles the box.
 function openBox(kind, title, build) {
     return new Promise((resolve) => {
@@ -48,6 +54,7 @@ function openBox(kind, title, build) {
             dialog.close();
             dialog.remove();
             resolve(value);
+            if (!anyBoxOpen()) afterBoxes();
         };
         const { cancelValue } = build(dialog, finish);
         // Escape answers as the box's cancelling button does.
@@ -75,6 +82,24 @@ export function messageBox(title, text, infoIcon) {
         dialog.append(body, element('footer', 'box-buttons'));
         dialog.lastChild.append(ok);
         return { cancelValue: undefined };
+    });
+}
+
+// A question of the page's own with two answers; resolves to whether the
+// first was chosen. Escape answers with the second.
+export function confirmBox(title, text, yes, no) {
+    return openBox('confirm', title, (dialog, finish) => {
+        const body = element('div', 'box-body');
+        body.append(element('p', 'box-text', text));
+        const yesButton = button(yes);
+        yesButton.addEventListener('click', () => finish(true));
+        const noButton = button(no, 'default');
+        noButton.autofocus = true;
+        noButton.addEventListener('click', () => finish(false));
+        const buttons = element('footer', 'box-buttons');
+        buttons.append(yesButton, noButton);
+        dialog.append(body, buttons);
+        return { cancelValue: false };
     });
 }
 
@@ -176,6 +201,12 @@ export function fileBox(filter, choose) {
 export function closeAllBoxes() {
     for (const dialog of document.querySelectorAll('dialog.box'))
         dialog.dispatchEvent(new Event('brimvale-close'));
+}
+
+// The box in front answers as its cancelling button (or Escape) would.
+export function cancelFrontBox() {
+    const boxes = document.querySelectorAll('dialog.box[open]');
+    boxes[boxes.length - 1]?.dispatchEvent(new Event('cancel', { cancelable: true }));
 }
 
 export function anyBoxOpen() {

@@ -8,6 +8,20 @@
 
 /* global createBrimvale */
 
+const GLUE = 'brimvale.js';
+
+// The module's glue (which defines createBrimvale), loaded only where the
+// game can run; the page's head has started its download already.
+function loadGlue() {
+    return new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = GLUE;
+        script.onload = resolve;
+        script.onerror = () => reject(new Error(`${GLUE} could not be loaded`));
+        document.head.append(script);
+    });
+}
+
 export class GameLink {
     constructor() {
         this.module = null;
@@ -23,6 +37,7 @@ export class GameLink {
     // `onAbort(reason)` hears of a game that stopped for good.
     async start(onBatch, onAbort) {
         this.onBatch = onBatch;
+        await loadGlue();
         this.module = {
             brimvaleBatch: (json) => this.receive(json),
             print: (text) => console.log(text),

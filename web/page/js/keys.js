@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 
 // The player's keys and buttons: game keys for the board, the menus'
-// shortcuts, the touch pad, and the windows' buttons, each posted to the game
-// as the desktop windows would deliver it.
+// shortcuts, the help viewer's keys and the windows' buttons, each posted to
+// the game as the desktop windows would deliver it. A key never presses a
+// button the player did not reach with the keyboard: the title bars' ×
+// takes no focus at all, and a click leaves the keys with the board.
 
-import { anyBoxOpen } from './boxes.js';
+import { anyBoxOpen, confirmBox } from './boxes.js';
 
 // Menu shortcuts by key. Ctrl+O, Ctrl+P and Ctrl+R are the browser's own in
 // many browsers, so the menus show Alt+O, Alt+P and Alt+R; the Ctrl forms
@@ -19,6 +21,12 @@ const SHORTCUTS = {
     KeyH: { command: 'how-to-play' },
 };
 
+// The help viewer's keys: its buttons, as on the desktop.
+const HELP_KEYS = { Escape: 'ok', ArrowLeft: 'prev', PageUp: 'prev', ArrowRight: 'next', PageDown: 'next' };
+
+// Keys that never end a pause: held alone they are not a press of the player's.
+const NOT_A_PRESS = new Set(['Shift', 'Control', 'Alt', 'Meta', 'AltGraph', 'CapsLock', 'Tab', 'Unidentified']);
+
 function shortcutOf(event) {
     const shortcut = SHORTCUTS[event.code];
     if (!shortcut || event.shiftKey || event.metaKey) return null;
@@ -31,8 +39,16 @@ function typingInto(target) {
     return target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement;
 }
 
-export function installKeys(link, windows) {
+// Installs the keys; returns `press(key)`, which the touch pad and the
+// gamepad use as a key press of the board: it ends a pause, or posts the key.
+export function installKeys({ link, windows, pause, board, levelInPlay }) {
     const usable = () => windows.mainUsable && !anyBoxOpen();
+    const helpOpen = () => !windows.help.hidden && !windows.help.inert;
+
+    const press = (key) => {
+        if (pause.resume()) return 0;
+        return usable() ? link.post('key', key) : 0;
+    };
 
     document.addEventListener('keydown', (event) => {
         if (anyBoxOpen() || typingInto(event.target)) return;
@@ -42,29 +58,48 @@ export function installKeys(link, windows) {
             if (usable()) link.post('menu', command);
             return;
         }
-        if (event.ctrlKey || event.altKey || event.metaKey || !usable()) return;
-        // A focused button or menu item takes Enter and Space itself.
+        if (event.ctrlKey || event.altKey || event.metaKey) return;
+        if (helpOpen() && event.key in HELP_KEYS) {
+            const button = windows.help.querySelector(`[data-help="${HELP_KEYS[event.key]}"]`);
+            event.preventDefault();
+            if (!button.disabled) link.post('help', button.dataset.help);
+            return;
+        }
+        if (!usable()) return;
+        // A button the player reached with Tab takes Enter and Space itself.
         const onButton = event.target instanceof HTMLButtonElement;
         if (onButton && (event.key === 'Enter' || event.key === ' ')) return;
+        if (!NOT_A_PRESS.has(event.key) && pause.resume()) {
+            event.preventDefault();
+            return;
+        }
         if (link.post('key', event.key) > 0) event.preventDefault();
     });
+
+    // A click never leaves the focus on the title bars' and menu bar's
+    // buttons, where Enter or Space would press them.
+    for (const button of document.querySelectorAll('.title-bar button, .menu-title'))
+        button.addEventListener('mousedown', (event) => event.preventDefault());
+
+    board.addEventListener('pointerdown', () => pause.resume());
 
     for (const item of document.querySelectorAll('[data-menu]')) {
         item.addEventListener('click', () => {
             windows.closeMenus();
-            document.getElementById('board').focus();
+            windows.focusBoard();
             if (usable()) link.post('menu', item.dataset.menu);
-        });
-    }
-    for (const pad of document.querySelectorAll('#touch-pad [data-key]')) {
-        pad.addEventListener('pointerdown', (event) => {
-            event.preventDefault();
-            if (usable()) link.post('key', pad.dataset.key);
         });
     }
     for (const button of document.querySelectorAll('[data-help]'))
         button.addEventListener('click', () => link.post('help', button.dataset.help));
-    for (const button of document.querySelectorAll('[data-close]'))
-        button.addEventListener('click', () => link.post('close', button.dataset.close));
+    // Closing the main window ends the game: asked first while a level is in play.
+    document.querySelector('[data-close="main"]').addEventListener('click', async () => {
+        if (!usable()) return;
+        if (levelInPlay() && !await confirmBox('Brimvale', 'End the game? The level in play ends with it.',
+            'End the Game', 'Keep Playing')) return;
+        link.post('close', 'main');
+    });
+    document.querySelector('[data-close="credits"]').addEventListener('click', () => link.post('close', 'credits'));
     document.getElementById('the-end').addEventListener('click', () => link.post('credits-end'));
+    return press;
 }

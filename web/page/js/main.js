@@ -2,16 +2,22 @@
 // SPDX-License-Identifier: MIT
 
 // The page: starts the game and shows what it sends, operation by
-// operation, in the windows, the board and the boxes.
+// operation, in the windows, the board, the status bar and the boxes.
 
-import { Board, WIDTH, HEIGHT, GRASS } from './board.js';
-import { closeAllBoxes, fileBox, inputBox, messageBox } from './boxes.js';
+import { Board, WIDTH, HEIGHT, GRASS, showSprite } from './board.js';
+import { closeAllBoxes, fileBox, inputBox, messageBox, whenBoxesClose } from './boxes.js';
 import { GameLink } from './game-link.js';
+import { installGamepad } from './gamepad.js';
+import { isolation, keepForOffline } from './isolation.js';
 import { installKeys } from './keys.js';
 import { LevelFiles } from './level-files.js';
+import { readAddress } from './links.js';
+import { Pause } from './pause.js';
 import { Sounds } from './sounds.js';
+import { StatusBar } from './status-bar.js';
 import { installTestHook } from './test-hook.js';
 import { Timers } from './timers.js';
+import { installTouchPad } from './touch-pad.js';
 import { Windows } from './windows.js';
 
 const params = new URLSearchParams(location.search);
@@ -21,18 +27,26 @@ const timing = params.has('timing');
 const link = new GameLink();
 const board = new Board(document.getElementById('board'));
 const windows = new Windows();
-const timers = new Timers(link, timing);
+const statusBar = new StatusBar(document.getElementById('status-bar'));
+const pause = new Pause(document.getElementById('board-notice'), () => timers.running.has('world'));
+const timers = new Timers(link, () => pause.active, timing);
 const files = new LevelFiles(link);
 const sounds = new Sounds(link);
 const status = document.getElementById('status');
 const gameOver = document.getElementById('game-over');
 
-// "?levels=builtin": the start-up dialog is answered with the game's own set.
-let answerStartWithBuiltIn = params.get('levels') === 'builtin';
+// What the address asks for, taken once: the set, then the level.
+const address = readAddress(location);
+// "?levels=builtin", or a level named without a set: the start-up dialog is
+// answered with the game's own set.
+let startWith = address.set ?? (params.get('levels') === 'builtin' || address.level ? 'built-in' : null);
+let goToLevel = address.level;
 let ended = false;
-// A file dropped on the page opens through File > Open: the dialog that the
-// Open event brings is answered with the file.
-let dropped = null;
+// Answers the page knows before the game asks, each for the box that the
+// event with sequence number `seq` brings: a file dropped on the page opens
+// through File > Open; the address's level through Password.
+let dropped = null;      // { file, seq }
+let password = null;     // { name, seq }
 
 function answer(box, text) {
     if (!ended) link.post('answer', text, box);
@@ -49,16 +63,16 @@ function answerWithFile(box, reading) {
 }
 
 // The file dialog, unless the page already knows the answer: a dropped file
-// or, at start-up, the game's own set. If that file is refused, the dialog
-// shows after all.
+// or, at start-up, the set the address names (or the game's own). If that
+// file is refused, the dialog shows after all.
 function openFileBox(box, filter, batch) {
     let known = null;
     if (dropped && dropped.seq === batch.taken) {
         known = files.file(dropped.file);
         dropped = null;
-    } else if (answerStartWithBuiltIn) {
-        known = files.builtIn();
-        answerStartWithBuiltIn = false;
+    } else if (startWith) {
+        known = startWith === 'built-in' ? files.builtIn() : files.linked(startWith);
+        startWith = null;
     }
     if (!known) showFileBox(box, filter);
     else answerWithFile(box, known).then((path) => path || showFileBox(box, filter));
@@ -73,12 +87,30 @@ function showFileBox(box, filter) {
     });
 }
 
+function openInputBox(box, title, prompt, batch) {
+    if (password && batch.taken >= password.seq) {
+        answer(box, password.name);
+        password = null;
+        return;
+    }
+    inputBox(title, prompt).then((text) => answer(box, text ?? ''));
+}
+
+// The first time the main window shows: the address's level, as Password.
+function mainShown() {
+    if (!goToLevel) return;
+    const seq = link.post('menu', 'password');
+    if (seq > 0) password = { name: goToLevel, seq };
+    goToLevel = null;
+}
+
 let boardDrawn = false;
 
 const operations = {
     'new-game': () => {
         ended = false;
         gameOver.hidden = true;
+        pause.clear();
         windows.reset();
         board.fill(GRASS);
     },
@@ -86,17 +118,23 @@ const operations = {
     board: () => board.fill(GRASS),
     caption: (text) => windows.setCaption(text),
     icon: () => {},  // the page shows the game's icon from the start
-    message: (box, title, text, infoIcon) => messageBox(title, text, infoIcon).then(() => answer(box, '')),
-    input: (box, title, prompt) => inputBox(title, prompt).then((text) => answer(box, text ?? '')),
+    status: (level, levels, keys, guns, bombs) => statusBar.show(level, levels, keys, guns, bombs),
+    message: (box, title, text, infoIcon) =>
+        messageBox(title, files.shownText(text), infoIcon).then(() => answer(box, '')),
+    input: openInputBox,
     file: openFileBox,
     timer: (name, running) => timers.set(name, running),
     window: (name, action) => {
         windows.apply(name, action);
         if (name === 'credits' && (action === 'show' || action === 'hide')) sounds.credits(action === 'show');
         if (action === 'show') fit();
-        if (name === 'main' && action === 'show' && !boardDrawn) {
-            boardDrawn = true;
-            performance.mark('brimvale-first-board');
+        if (name === 'main' && action === 'show') {
+            if (!boardDrawn) {
+                boardDrawn = true;
+                performance.mark('brimvale-first-board');
+                keepForOffline();
+            }
+            mainShown();
         }
     },
     help: (page, prev, next, rows) => windows.showHelpPage(page, prev, next, rows),
@@ -108,6 +146,7 @@ const operations = {
         ended = true;
         sounds.credits(false);
         timers.stopAll();
+        pause.clear();
         closeAllBoxes();
         windows.reset();
         gameOver.hidden = false;
@@ -126,17 +165,29 @@ function receive(batch) {
     if (timing) performance.measure('brimvale-batch', { start, end: performance.now() });
 }
 
+// A level is on the board and the game goes on: leaving the page loses it.
+const levelInPlay = () => !ended && !windows.main.hidden;
+
 // The board at the largest whole number of device pixels per picture pixel
-// that fits the window; the credits likewise.
+// that fits the window; the credits likewise. On a phone the board takes the
+// screen's width: at a whole number where that comes close, else stretched
+// with its pixels kept square-edged (nearest neighbour).
+const PHONE = matchMedia('(pointer: coarse) and (max-width: 700px)');
+
 function fit() {
     const ratio = window.devicePixelRatio || 1;
+    const phone = PHONE.matches;
     const touch = document.getElementById('touch-pad');
-    const chrome = 100 + document.getElementById('key-help').offsetHeight +
-        (getComputedStyle(touch).display === 'none' ? 0 : 150);
-    const width = Math.max(window.innerWidth - 32, 1);
+    const chrome = 80 + document.getElementById('status-bar').offsetHeight +
+        document.getElementById('key-help').offsetHeight + (getComputedStyle(touch).display === 'none' ? 0 : 150);
+    const width = Math.max(window.innerWidth - (phone ? 8 : 32), 1);
     const height = Math.max(window.innerHeight - chrome, 1);
-    const boardScale = Math.max(1, Math.floor(Math.min(width / WIDTH, height / HEIGHT) * ratio));
-    board.resize(boardScale, 1 / ratio);
+    const room = Math.min(width / WIDTH, height / HEIGHT);  // CSS pixels per picture pixel
+    const scale = Math.max(1, Math.floor(room * ratio));
+    const stretch = phone && scale / ratio < 0.9 * room;
+    board.resize(scale, stretch ? room / scale : 1 / ratio);
+    // The status bar's pictures at the board's whole number of device pixels.
+    document.documentElement.style.setProperty('--pixel', String(scale / ratio));
     const creditsScale = Math.max(1, Math.floor(Math.min(width, window.innerHeight - 80) / 250 * ratio));
     document.documentElement.style.setProperty('--credits-scale', String(creditsScale / ratio));
 }
@@ -169,6 +220,14 @@ document.addEventListener('drop', (event) => {
     if (seq > 0) dropped = { file, seq };
 });
 
+// Leaving the page (closing the tab, a reload) with a level in play asks first.
+window.addEventListener('beforeunload', (event) => {
+    if (!levelInPlay()) return;
+    event.preventDefault();
+    event.returnValue = '';
+});
+document.addEventListener('visibilitychange', () => pause.visibility(document.hidden));
+
 // The game's thread stopped on an error: nothing more can happen in this page.
 function stopped(reason) {
     ended = true;
@@ -179,16 +238,28 @@ function stopped(reason) {
 }
 
 async function boot() {
-    if (!window.crossOriginIsolated) {
-        status.textContent = 'Brimvale needs a page served with the Cross-Origin-Opener-Policy and ' +
-            'Cross-Origin-Embedder-Policy headers (see the README); this one was not.';
+    const can = await isolation(() => {
+        status.textContent = 'Setting Brimvale up for this browser…';
+    });
+    if (can !== 'isolated') {
+        if (can === 'refused') {
+            status.hidden = true;
+            document.getElementById('key-help').hidden = true;
+            document.getElementById('cannot-start').hidden = false;
+        }
         return;
     }
+    files.prefetchBuiltIn();
+    for (const sprite of document.querySelectorAll('.sprite[data-picture]'))
+        showSprite(sprite, Number(sprite.dataset.picture));
     window.addEventListener('resize', fit);
     watchPixelRatio();
     fit();
-    installKeys(link, windows);
-    if (params.has('test')) installTestHook({ link, timers, board, windows, sounds });
+    const press = installKeys({ link, windows, pause, board: board.canvas, levelInPlay });
+    installTouchPad(document.getElementById('touch-pad'), link, press);
+    installGamepad({ link, windows, pause, press });
+    whenBoxesClose(() => windows.focusBoard());
+    if (params.has('test')) installTestHook({ link, timers, board, windows, statusBar, pause, sounds });
     await Promise.all([loadSheet(), link.start(receive, stopped)]);
     status.hidden = true;
 }

@@ -3,9 +3,9 @@
 
 // What the browser tests use besides the page itself ("?test" in the
 // address): ticks posted directly instead of by the real timers, so that no
-// test depends on the machine's speed, and a look at the board's pictures.
+// test depends on the machine's speed, and a look at what the page shows.
 
-export function installTestHook({ link, timers, board, windows, sounds }) {
+export function installTestHook({ link, timers, board, windows, statusBar, pause, sounds }) {
     timers.real = false;
     window.brimvaleTest = {
         // Resolves once the game has taken every event and waits.
@@ -15,10 +15,17 @@ export function installTestHook({ link, timers, board, windows, sounds }) {
             for (let k = 0; k < count; ++k) link.post('tick', name);
             return link.settled();
         },
+        // The real timers post their ticks from now on; how many they posted.
+        realTimers() {
+            timers.real = true;
+        },
+        ticksPosted: () => timers.posted,
         // The picture of every cell, row by row, as drawn.
         pictures: () => [...board.pictures],
         runningTimers: () => [...timers.running.keys()].sort(),
         mainUsable: () => windows.mainUsable,
+        status: () => statusBar.shown(),
+        paused: () => pause.active,
         // The sounds started so far, whether sound is on, and the samples of
         // sound `which` as the page makes them.
         sounds: () => ({ played: sounds.played, on: sounds.on, music: sounds.musicWanted }),

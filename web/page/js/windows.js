@@ -5,8 +5,8 @@
 // menus, board), the help viewer and the credits. Which of them shows, and
 // whether the player can use it, is the game's to say.
 
-const TILE = 16;
-const SHEET_SIDE = 10;
+import { showSprite } from './board.js';
+import { anyBoxOpen } from './boxes.js';
 
 export class Windows {
     constructor() {
@@ -53,6 +53,13 @@ export class Windows {
         default: break;
         }
         if (name === 'help' && action === 'show') this.help.querySelector('[data-help="ok"]').focus();
+        if (name === 'main' && (action === 'show' || action === 'enable')) this.focusBoard();
+    }
+
+    // The keys go back to the board, unless a box or another window has them.
+    focusBoard() {
+        if (this.mainUsable && !anyBoxOpen())
+            document.getElementById('board').focus({ preventScroll: true });
     }
 
     // Whether the player can use the main window: shown and not disabled.
@@ -71,14 +78,23 @@ export class Windows {
         this.menus = [...this.main.querySelectorAll('.menu')];
         for (const menu of this.menus) {
             const title = menu.querySelector('.menu-title');
-            title.addEventListener('click', () => (this.openMenu === menu ? this.closeMenus() : this.showMenu(menu)));
+            title.addEventListener('click', () => {
+                if (this.openMenu !== menu) {
+                    this.showMenu(menu);
+                } else {
+                    this.closeMenus();
+                    this.focusBoard();
+                }
+            });
             title.addEventListener('pointerenter', () => {
                 if (this.openMenu && this.openMenu !== menu) this.showMenu(menu);
             });
             menu.addEventListener('keydown', (event) => this.menuKey(event, menu));
         }
         document.addEventListener('pointerdown', (event) => {
-            if (this.openMenu && !this.openMenu.contains(event.target)) this.closeMenus();
+            if (!this.openMenu || this.openMenu.contains(event.target)) return;
+            this.closeMenus();
+            if (!event.target.closest('.menu-title')) this.focusBoard();
         });
     }
 
@@ -126,8 +142,7 @@ export class Windows {
             const row = document.createElement('li');
             const tile = document.createElement('span');
             tile.className = 'tile';
-            tile.style.setProperty('--tile-x', String(picture % SHEET_SIDE * TILE));
-            tile.style.setProperty('--tile-y', String(Math.floor(picture / SHEET_SIDE) * TILE));
+            showSprite(tile, picture);
             const text = document.createElement('span');
             text.className = 'help-caption';
             text.textContent = caption;

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
+// A held arrow, on the touch pad or a gamepad: one step at once, then more
+// while it stays held, as a held key repeats. A step is posted only once the
+// game has taken the last, so that steps never pile up behind a slow machine.
+
+export const FIRST_REPEAT_MS = 300;
+export const REPEAT_MS = 125;
+
+export class Repeat {
+    // `press(key)` posts one step and returns its sequence number (0: none).
+    constructor(link, press) {
+        this.link = link;
+        this.press = press;
+        this.held = null;
+        this.timer = 0;
+        this.last = 0;
+    }
+
+    start(key) {
+        this.stop();
+        this.held = key;
+        this.last = this.press(key);
+        this.timer = setTimeout(() => this.again(), FIRST_REPEAT_MS);
+    }
+
+    stop() {
+        clearTimeout(this.timer);
+        this.held = null;
+    }
+
+    again() {
+        if (this.held === null) return;
+        if (this.link.taken >= this.last) this.last = this.press(this.held);
+        this.timer = setTimeout(() => this.again(), REPEAT_MS);
+    }
+}
