@@ -5,27 +5,18 @@
 // web/offline/ with the list of the site's files it keeps, and the build's
 // name, a digest of those files, so that a new build replaces the old cache.
 //
-//   node service-worker.mjs TEMPLATE SITE_DIR
+//   node service-worker.mjs TEMPLATE SITE_DIR FILE...   (FILE: relative to SITE_DIR)
 import { createHash } from 'node:crypto';
-import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
-import { join, relative, sep } from 'node:path';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 
 export const WORKER = 'service-worker.js';
 // Files on the site for hosts that read them, never fetched by the game.
 export const HOST_FILES = new Set(['_headers', '.htaccess']);
 
-// The files of the site the game fetches, as paths relative to it; the
-// page itself stands as the site's folder ('./').
-export function siteFiles(site) {
-    const files = [];
-    const walk = (folder) => {
-        for (const entry of readdirSync(folder, { withFileTypes: true })) {
-            const path = join(folder, entry.name);
-            if (entry.isDirectory()) walk(path);
-            else files.push(relative(site, path).split(sep).join('/'));
-        }
-    };
-    walk(site);
+// What the worker keeps of the site's `files` (paths relative to it): all
+// but itself and the hosts' files, the page itself as the site's folder ('./').
+export function keptFiles(files) {
     return files.filter((file) => file !== WORKER && !HOST_FILES.has(file))
         .map((file) => (file === 'index.html' ? './' : file))
         .sort();
@@ -50,13 +41,13 @@ export function workerText(template, site, files) {
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-    const [template, site] = process.argv.slice(2);
-    if (!template || !site) {
-        console.error('usage: node service-worker.mjs TEMPLATE SITE_DIR');
+    const [template, site, ...files] = process.argv.slice(2);
+    if (!template || !site || files.length === 0) {
+        console.error('usage: node service-worker.mjs TEMPLATE SITE_DIR FILE...');
         process.exit(2);
     }
     try {
-        writeFileSync(join(site, WORKER), workerText(readFileSync(template, 'utf8'), site, siteFiles(site)));
+        writeFileSync(join(site, WORKER), workerText(readFileSync(template, 'utf8'), site, keptFiles(files)));
     } catch (error) {
         console.error(`service-worker.mjs: ${error.message}`);
         process.exit(1);
