@@ -267,3 +267,19 @@ TEST(PlayTracker, MovesTakenBackAreHelpAndNoLongerCounted)
     t.input.undo(1);
     EXPECT_EQ(t.tracker.attempt().help, 0u);
 }
+
+TEST(PlayTracker, TheCreditsOfTheGamesOwnSetAreAWinWithARun)
+{
+    Tracked t;
+    t.setPath = t.dir.write("own/Brimvale.txt", levelSetText({{"", "Finale", {{112, "18"}}, {{113, "45"}}}}));
+    t.start();
+    t.input.key(kKeyRight);
+    ASSERT_TRUE(t.game.state().windows.credits.shown);
+    const auto& best = t.level(1).bestOf(Aid::Unaided, Measure::Moves);
+    ASSERT_TRUE(best);
+    ASSERT_FALSE(best->run.empty());
+    const std::string run = t.run(*best);
+    EXPECT_NE(run.find("expect log window Credits show\n"), std::string::npos) << run;
+    std::ostringstream out, err;
+    EXPECT_EQ(runScriptFile(t.dir.write("own/best.script", run), out, err), 0) << err.str() << run;
+}
