@@ -27,10 +27,20 @@ std::vector<KeyAction> makeTable()
         {"bomb", G::Play, QT_TRANSLATE_NOOP("KeyAction", "Set off a bomb"),
          {key(Qt::Key_Return), key(Qt::Key_Enter)}, kKeyEnter},
         {"restart", G::Play, QT_TRANSLATE_NOOP("KeyAction", "Restart the level"), {key(Qt::Key_R)}, kKeyR},
+        {"pause", G::Play, QT_TRANSLATE_NOOP("KeyAction", "Pause"), {key(Qt::Key_P), key(Qt::Key_Pause)}, 0,
+         "mnuPause"},
 
         {"open", G::File, QT_TRANSLATE_NOOP("KeyAction", "Open..."), {key(Qt::CTRL | Qt::Key_O)}, 0, "mnuOpen"},
         {"password", G::File, QT_TRANSLATE_NOOP("KeyAction", "Password"), {key(Qt::CTRL | Qt::Key_P)}, 0, "mnuPass"},
+        {"levels", G::File, QT_TRANSLATE_NOOP("KeyAction", "Levels..."), {key(Qt::CTRL | Qt::Key_L)}, 0, "mnuLevels"},
         {"reset", G::File, QT_TRANSLATE_NOOP("KeyAction", "Reset"), {key(Qt::CTRL | Qt::Key_R)}, 0, "mnuReset"},
+        // Taking moves back: Rewind runs while its keys are held.
+        {"undo", G::File, QT_TRANSLATE_NOOP("KeyAction", "Undo"),
+         {key(Qt::Key_Backspace), key(Qt::CTRL | Qt::Key_Z)}, 0, "mnuUndo"},
+        {"rewind", G::File, QT_TRANSLATE_NOOP("KeyAction", "Rewind (hold)"), {key(Qt::SHIFT | Qt::Key_Backspace)}, 0,
+         "mnuRewind"},
+        {"redo", G::File, QT_TRANSLATE_NOOP("KeyAction", "Redo"),
+         {key(Qt::CTRL | Qt::Key_Y), key(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, 0, "mnuRedo"},
         // Ctrl+Q as the desktop's other programs quit.
         {"exit", G::File, QT_TRANSLATE_NOOP("KeyAction", "Exit"),
          {key(Qt::CTRL | Qt::Key_X), key(Qt::CTRL | Qt::Key_Q)}, 0, "mnuExit"},
@@ -57,6 +67,7 @@ std::vector<KeyAction> makeTable()
         {"sound", G::View, QT_TRANSLATE_NOOP("KeyAction", "Sound"), {key(Qt::Key_M)}, 0, "mnuSound"},
 
         {"keys", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Keys..."), {}, 0, "mnuKeys"},
+        {"padButtons", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Gamepad Buttons..."), {}, 0, "mnuPadButtons"},
         {"volume25", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Volume 25 %"), {}, 0, "mnuVolume25"},
         {"volume50", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Volume 50 %"), {}, 0, "mnuVolume50"},
         {"volume75", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Volume 75 %"), {}, 0, "mnuVolume75"},

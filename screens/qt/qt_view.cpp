@@ -20,6 +20,7 @@
 #include "screens/qt/level_file_dialog.h"
 #include "screens/qt/level_set_folder.h"
 #include "screens/qt/main_window.h"
+#include "screens/qt/pause_control.h"
 #include "screens/qt/pictures.h"
 #include "screens/qt/sound_player.h"
 #include "screens/qt/status_strip.h"
@@ -98,6 +99,7 @@ void QtView::drive(GameInput& game)
     if (credits_) connectCredits();
     takeBack_ = std::make_unique<TakeBackControls>(*main_, game, timer(Timer::EnemyCounter));
     takeBack_->afterMove = [this] { refreshStatus(); };
+    if (!pause_) pause_ = new PauseControl(*main_, game);
     // A held world (after a move taken back, say) drops the ticks.
     deliverTicks(timer(Timer::EnemyCounter), after([this, &game] {
         if (liveTicks_ && !game.worldHold().held()) game.worldTick();

@@ -24,17 +24,18 @@ TakeBackControls::TakeBackControls(MainWindow& window, GameInput& game, const QT
     auto* file = window.findChild<QMenu*>(QStringLiteral("mnuFile"));
     QAction* exit = window.findChild<QAction*>(QStringLiteral("mnuExit"));
     file->insertSeparator(exit);
-    const auto add = [file, exit](const char* name, const QString& text, const QList<QKeySequence>& keys) {
-        auto* action = new QAction(text, file);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(keys);
-        file->insertAction(exit, action);
-        return action;
+    // Their keys are the player's (the table of key_actions.h: Backspace and
+    // Ctrl+Z, Shift+Backspace, Ctrl+Y and Ctrl+Shift+Z at first).
+    const auto add = [&window, file, exit](const char* name, const QString& text, const char* action) {
+        auto* item = new QAction(text, file);
+        item->setObjectName(QString::fromLatin1(name));
+        item->setShortcuts(window.keyBindings().keys(QString::fromLatin1(action)));
+        file->insertAction(exit, item);
+        return item;
     };
-    undo_ = add("mnuUndo", tr("&Undo"), {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    rewind_ = add("mnuRewind", tr("Re&wind (hold)"), {QKeySequence(Qt::SHIFT | Qt::Key_Backspace)});
-    redo_ = add("mnuRedo", tr("Re&do"),
-                {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    undo_ = add("mnuUndo", tr("&Undo"), "undo");
+    rewind_ = add("mnuRewind", tr("Re&wind (hold)"), "rewind");
+    redo_ = add("mnuRedo", tr("Re&do"), "redo");
     file->insertSeparator(exit);
     // A held Shift+Backspace rewinds at a pace of its own, not the keyboard's.
     rewind_->setAutoRepeat(false);
@@ -135,7 +136,17 @@ bool TakeBackControls::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat() && (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Shift)) stopRewind();
+        // Letting go of the rewind's key, or of a key held with it, stops it.
+        bool rewindKey = false;
+        for (const QKeySequence& held : rewind_->shortcuts())
+            if (!held.isEmpty()) {
+                const QKeyCombination combination = held[0];
+                rewindKey = rewindKey || key->key() == combination.key() ||
+                            (key->key() == Qt::Key_Shift && (combination.keyboardModifiers() & Qt::ShiftModifier)) ||
+                            (key->key() == Qt::Key_Control && (combination.keyboardModifiers() & Qt::ControlModifier)) ||
+                            (key->key() == Qt::Key_Alt && (combination.keyboardModifiers() & Qt::AltModifier));
+            }
+        if (!key->isAutoRepeat() && rewindKey) stopRewind();
         break;
     }
     case QEvent::KeyPress: {

@@ -98,6 +98,7 @@ void MainWindowTest::menusHoldTheCommandsWithTheirShortcuts()
         {0, "", ""},                {0, "&Undo", "Backspace"},   {0, "Re&wind (hold)", "Shift+Backspace"},
         {0, "Re&do", "Ctrl+Y"},     {0, "", ""},
         {0, "E&xit", "Ctrl+X"},     {1, "&About", "Ctrl+A"},     {1, "&How to Play", "Ctrl+H"},
+        {2, "&Pause", "P"},         {2, "", ""},
         {2, "Zoom &In", "Ctrl++"},  {2, "Zoom &Out", "Ctrl+-"},  {2, "&Actual Size", "Ctrl+0"},
         {2, "", ""},                {2, "&Full Screen", "F11"}, {2, "&Status Bar", ""},
     };
@@ -114,7 +115,7 @@ void MainWindowTest::menusHoldTheCommandsWithTheirShortcuts()
              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Ctrl+Q"))}));
     QCOMPARE(menus[0]->menu()->actions().size(), 9);
     QCOMPARE(menus[1]->menu()->actions().size(), 2);
-    QCOMPARE(menus[2]->menu()->actions().size(), 6);
+    QCOMPARE(menus[2]->menu()->actions().size(), 8);
 }
 
 void MainWindowTest::shortcutsRunTheLevelCommands()

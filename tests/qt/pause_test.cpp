@@ -1,0 +1,113 @@
+// Pause: P, the Pause key and View → Pause hold both of the world's timers'
+// ticks, dim the board and say "Paused"; any key goes on and does nothing
+// else; a held P pauses once.
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+
+#include "game/game_input.h"
+#include "play/game_state.h"
+#include "screens/qt/board_widget.h"
+#include "screens/qt/main_window.h"
+#include "screens/qt/pause_control.h"
+#include "screens/qt/pictures.h"
+#include "tests/qt/qt_test_support.h"
+
+namespace {
+
+// A cannonball flying right along the top row, and a hold switch's laser
+// that comes back a tick after the character steps off its switch.
+const std::vector<TestLevel> kBusy = {
+    {"", "Busy", {{16, "16"}, {0, "05"}}, {}},
+};
+
+int ballAt(GameInWindows& w)
+{
+    for (int cell = 0; cell < 15; ++cell)
+        if (w.view.mainWindow().board()->picture(cell) == 5) return cell;
+    return -1;
+}
+
+}  // namespace
+
+class PauseTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pauseHoldsTheWorldAndAnyKeyGoesOn();
+    void theCoverDimsTheBoardAtEveryZoom();
+};
+
+void PauseTest::pauseHoldsTheWorldAndAnyKeyGoesOn()
+{
+    GameInWindows w;
+    w.startWith(w.levelSet("set.txt", kBusy));
+    MainWindow& main = w.view.mainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    PauseControl* pause = main.findChild<PauseControl*>();
+    QVERIFY(pause);
+    QAction* item = main.findChild<QAction*>(QStringLiteral("mnuPause"));
+    QVERIFY(item);
+
+    // Each way in, then the key that goes on from it.
+    const struct {
+        const char* how;
+        std::function<void()> in;
+        Qt::Key out;
+    } ways[] = {
+        {"P", [&] { QTest::keyClick(main.windowHandle(), Qt::Key_P); }, Qt::Key_Right},
+        {"the Pause key", [&] { QTest::keyClick(main.windowHandle(), Qt::Key_Pause); }, Qt::Key_P},
+        {"View → Pause", [&] { item->trigger(); }, Qt::Key_Space},
+    };
+    for (const auto& way : ways) {
+        QVERIFY(waitUntil([&w] { return ballAt(w) > 1; }));
+        way.in();
+        QVERIFY2(pause->paused(), way.how);
+        QVERIFY(w.game.worldHold().heldFor(HoldReason::Pause));
+        QVERIFY(item->isChecked());
+        QVERIFY(pause->cover()->isVisible());
+        QCOMPARE(pause->cover()->text(), QStringLiteral("Paused"));
+        // Both timers' ticks wait: the ball stays where it was.
+        const int at = ballAt(w);
+        const unsigned long loads = w.state().loads;
+        QTest::qWait(400);
+        QCOMPARE(ballAt(w), at);
+        // A held P repeating does not go on; a key does, and only that.
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"), true);
+        QApplication::sendEvent(&main, &repeat);
+        QVERIFY(pause->paused());
+        QTest::keyClick(main.windowHandle(), way.out);
+        QVERIFY2(!pause->paused(), way.how);
+        QVERIFY(!pause->cover()->isVisible());
+        QVERIFY(!item->isChecked());
+        QCOMPARE(main.board()->picture(16), 16);  // the character did not step
+        QCOMPARE(w.state().loads, loads);
+        QVERIFY(waitUntil([&w, at] { return ballAt(w) != at; }));
+        w.game.menu(MenuCommand::Reset);
+    }
+}
+
+void PauseTest::theCoverDimsTheBoardAtEveryZoom()
+{
+    GameInWindows w;
+    w.startWith(w.levelSet("set.txt", {{"", "Still", {{16, "16"}}, {}}}));
+    MainWindow& main = w.view.mainWindow();
+    PauseControl* pause = main.findChild<PauseControl*>();
+    pause->pause();
+    for (const int zoom : {1, 3}) {
+        main.setZoom(zoom);
+        QCoreApplication::processEvents();
+        QCOMPARE(pause->cover()->geometry(), main.board()->rect());
+        // Grass under the cover is darker than grass.
+        const QImage shown = main.board()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor grass = tilePicture(21).toImage().pixelColor(0, 0);
+        const QColor dimmed = shown.pixelColor(1, 1);
+        QVERIFY(dimmed.green() < grass.green());
+        QVERIFY(pause->cover()->font().pixelSize() >= 12 * zoom);
+    }
+    pause->goOn();
+    QVERIFY(!pause->cover()->isVisible());
+}
+
+QTEST_MAIN(PauseTest)
+#include "pause_test.moc"
