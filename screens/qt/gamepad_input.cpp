@@ -19,14 +19,6 @@ namespace {
 const QString kWayActions[] = {QStringLiteral("up"), QStringLiteral("down"), QStringLiteral("left"),
                                QStringLiteral("right")};
 
-// An action the key table does not have yet, done by its menu item.
-QString menuItemFor(const QString& action)
-{
-    if (action == QLatin1String("undo")) return QStringLiteral("mnuUndo");
-    if (action == QLatin1String("pause")) return QStringLiteral("mnuPause");
-    return {};
-}
-
 }  // namespace
 
 GamepadInput::GamepadInput(MainWindow& main, std::unique_ptr<GamepadSource> source, QObject* parent)
@@ -53,7 +45,6 @@ void GamepadInput::setBinding(PadButton button, const QString& action)
 
 QString GamepadInput::defaultBinding(PadButton button)
 {
-    // Undo and pause go by their menu items until the key table has them.
     switch (button) {
     case PadButton::A: return QStringLiteral("fire");
     case PadButton::B: return QStringLiteral("bomb");
@@ -141,13 +132,7 @@ void GamepadInput::perform(const QString& action)
     QWidget* window = QApplication::activeWindow();
     bool taken = window != nullptr;
     if (window == &main_ && !QApplication::activeModalWidget()) {
-        if (keyActionNamed(action)) {
-            main_.perform(action);
-        } else {
-            auto* item = main_.findChild<QAction*>(menuItemFor(action));
-            taken = item && item->isEnabled() && !menuItemFor(action).isEmpty();
-            if (taken) item->trigger();
-        }
+        taken = main_.perform(action);
     } else if (window) {
         // A box or another of the game's windows: the action's own key, as
         // the keyboard would press it there.

@@ -118,17 +118,20 @@ void MainWindow::setKeyBindings(const KeyBindings& bindings)
                 item->setShortcuts(keys_.keys(QString::fromLatin1(action.name)));
 }
 
-void MainWindow::perform(const QString& name)
+bool MainWindow::perform(const QString& name)
 {
     const KeyAction* action = keyActionNamed(name);
-    if (!action || !isEnabled()) return;
-    if (action->gameKey) emit keyPressed(action->gameKey);
-    else if (action->menuItem) {
-        if (auto* item = findChild<QAction*>(QString::fromLatin1(action->menuItem)); item && item->isEnabled())
-            item->trigger();
+    if (!action || !isEnabled()) return false;
+    if (action->gameKey) {
+        emit keyPressed(action->gameKey);
+    } else if (action->menuItem) {
+        auto* item = findChild<QAction*>(QString::fromLatin1(action->menuItem));
+        if (!item || !item->isEnabled()) return false;
+        item->trigger();
     } else {
         emit actionPressed(name);
     }
+    return true;
 }
 
 QMenu* MainWindow::menu(const QString& objectName, const QString& title)

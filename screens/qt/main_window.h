@@ -52,8 +52,9 @@ public:
     void setKeyBindings(const KeyBindings& bindings);
     const KeyBindings& keyBindings() const { return keys_; }
     // Carries out the action called `name` as its keys would (a gamepad's
-    // button, say); nothing while the window is disabled.
-    void perform(const QString& name);
+    // button, say). Returns whether it did: not while the window is
+    // disabled, nor a menu item that is greyed or not there.
+    bool perform(const QString& name);
 
 signals:
     // A game action's key code (play/view.h); a held key's auto-repeat is a
