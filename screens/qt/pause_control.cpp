@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 #include "screens/qt/pause_control.h"
 
 #include <QAction>

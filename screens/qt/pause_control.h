@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Pause: P, the Pause key or View → Pause holds the world (both timers' ticks
 // wait), dims the board and says "Paused" over it; any key goes on, and is
 // taken for that alone. Built on the game's world hold, beside its other

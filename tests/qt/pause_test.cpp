@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
 // Pause: P, the Pause key and View → Pause hold both of the world's timers'
 // ticks, dim the board and say "Paused"; any key goes on and does nothing
 // else; a held P pauses once.
