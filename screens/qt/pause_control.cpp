@@ -24,7 +24,7 @@ bool isModifier(int key)
 }  // namespace
 
 PauseControl::PauseControl(MainWindow& window, GameInput& game)
-    : QObject(&window), window_(window), game_(game), action_(new QAction(tr("&Pause"), &window)),
+    : window_(window), board_(window.board()), game_(game), action_(new QAction(tr("&Pause"), &window)),
       cover_(new QLabel(window.board()))
 {
     auto* view = window.findChild<QMenu*>(QStringLiteral("mnuView"));
@@ -47,7 +47,7 @@ PauseControl::PauseControl(MainWindow& window, GameInput& game)
         paused_ = game_.worldHold().heldFor(HoldReason::Pause);
         show();
     });
-    window.board()->installEventFilter(this);
+    board_->installEventFilter(this);
     qApp->installEventFilter(this);
     // The keys the player gave Pause, once the menus have their items.
     window.setKeyBindings(window.keyBindings());
@@ -82,14 +82,14 @@ void PauseControl::show()
     font.setPixelSize(16 * window_.zoom());
     font.setBold(true);
     cover_->setFont(font);
-    cover_->setGeometry(window_.board()->rect());
+    cover_->setGeometry(board_->rect());
     cover_->raise();
 }
 
 bool PauseControl::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == window_.board() && type == QEvent::Resize) show();
+    if (watched == board_ && type == QEvent::Resize) show();
     if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !paused_) return false;
     // Keys for the main window only: a box or the help keeps its own.
     const auto* widget = qobject_cast<QWidget*>(watched);

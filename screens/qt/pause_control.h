@@ -13,6 +13,7 @@ class GameInput;
 class MainWindow;
 class QAction;
 class QLabel;
+class QWidget;
 
 class PauseControl : public QObject {
     Q_OBJECT
@@ -34,6 +35,7 @@ private:
     void show();
 
     MainWindow& window_;
+    QWidget* board_;
     GameInput& game_;
     QAction* action_;
     QLabel* cover_;

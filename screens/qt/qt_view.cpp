@@ -99,7 +99,7 @@ void QtView::drive(GameInput& game)
     if (credits_) connectCredits();
     takeBack_ = std::make_unique<TakeBackControls>(*main_, game, timer(Timer::EnemyCounter));
     takeBack_->afterMove = [this] { refreshStatus(); };
-    if (!pause_) pause_ = new PauseControl(*main_, game);
+    if (!pause_) pause_ = std::make_unique<PauseControl>(*main_, game);
     // A held world (after a move taken back, say) drops the ticks.
     deliverTicks(timer(Timer::EnemyCounter), after([this, &game] {
         if (liveTicks_ && !game.worldHold().held()) game.worldTick();

@@ -40,8 +40,8 @@ public:
     MainWindow& mainWindow() const { return *main_; }
     // The Moves menu, once the game is driven.
     TakeBackControls* takeBackControls() const { return takeBack_.get(); }
-    // Pause (P): made with the windows' events, a child of the main window.
-    PauseControl* pauseControl() const { return pause_; }
+    // Pause (P): made with the windows' events.
+    PauseControl* pauseControl() const { return pause_.get(); }
     // Made when first needed: most games never open them, and building them
     // costs start-up time and memory.
     HelpWindow& helpWindow();
@@ -111,7 +111,8 @@ private:
     std::unique_ptr<CreditsWindow> credits_;
     std::unique_ptr<SoundPlayer> sounds_;
     std::unique_ptr<TakeBackControls> takeBack_;
-    PauseControl* pause_ = nullptr;
+    // Gone before the main window whose events it watches.
+    std::unique_ptr<PauseControl> pause_;
     std::array<QTimer, 3> timers_;
     std::deque<QString> fileAnswers_;
     std::deque<QString> inputAnswers_;

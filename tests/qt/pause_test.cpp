@@ -47,7 +47,7 @@ void PauseTest::pauseHoldsTheWorldAndAnyKeyGoesOn()
     w.startWith(w.levelSet("set.txt", kBusy));
     MainWindow& main = w.view.mainWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    PauseControl* pause = main.findChild<PauseControl*>();
+    PauseControl* pause = w.view.pauseControl();
     QVERIFY(pause);
     QAction* item = main.findChild<QAction*>(QStringLiteral("mnuPause"));
     QVERIFY(item);
@@ -95,7 +95,7 @@ void PauseTest::theCoverDimsTheBoardAtEveryZoom()
     GameInWindows w;
     w.startWith(w.levelSet("set.txt", {{"", "Still", {{16, "16"}}, {}}}));
     MainWindow& main = w.view.mainWindow();
-    PauseControl* pause = main.findChild<PauseControl*>();
+    PauseControl* pause = w.view.pauseControl();
     pause->pause();
     for (const int zoom : {1, 3}) {
         main.setZoom(zoom);
