@@ -41,7 +41,7 @@ async function push(page, { button, axes }) {
 // The character's column in the second row, on its start square or stepped.
 const column = async (page) => (await pictures(page)).slice(15, 30).findIndex((p) => p === 16 || p === 18);
 
-test('the D-pad and the stick walk, A answers a box, X restarts, Start pauses', async () => {
+test('the D-pad and the stick walk, A answers a box, Back undoes, X restarts, Start pauses', async () => {
     const page = await openGame(session, { watch: (p) => p.evaluateOnNewDocument(fakePad) });
     await startWithBuiltInSet(page);
     await page.evaluate(() => window.dispatchEvent(new Event('gamepadconnected')));
@@ -52,6 +52,10 @@ test('the D-pad and the stick walk, A answers a box, X restarts, Start pauses', 
     assert.equal(await frontBox(page), null);
     assert.equal(await column(page), 2);
     await push(page, { axes: [0.9, 0.1, 0, 0] });  // the stick, leant right
+    assert.equal(await column(page), 3);
+    await push(page, { button: 8 });  // Back: undo
+    assert.equal(await column(page), 2);
+    await push(page, { button: 15 });
     assert.equal(await column(page), 3);
 
     await push(page, { button: 9 });  // Start

@@ -3,7 +3,8 @@
 
 // The page on a phone (390 x 844 CSS pixels): the board across the screen's
 // width, the touch pad's arrows (repeating while held), Fire, Bomb and
-// Restart, and a footer that speaks of touch.
+// Restart (Undo, Rewind and Redo: take-back.test.mjs), and a footer that
+// speaks of touch.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -59,13 +60,13 @@ for (const ratio of [1, 2, 3]) {
     });
 }
 
-test('Fire, Bomb and Restart in words and pictures, and an arrow held keeps walking', async () => {
+test('the buttons in words and pictures: Fire, Bomb, Restart; an arrow held keeps walking', async () => {
     const page = await openGame(session, { ...PHONE, ratio: 2 });
     await chooseFile(page, join(FIXTURES, 'pickups.txt'));
     const labels = await page.$$eval('#touch-pad .action', (buttons) => buttons.map((b) => ({
         text: b.textContent.trim(), picture: b.querySelector('.sprite, svg') !== null,
     })));
-    assert.deepEqual(labels, ['Fire', 'Bomb', 'Restart'].map((text) => ({ text, picture: true })));
+    assert.deepEqual(labels, ['Fire', 'Bomb', 'Restart', 'Undo', 'Rewind', 'Redo'].map((text) => ({ text, picture: true })));
     const status = () => page.evaluate(() => window.brimvaleTest.status());
 
     // Four taps: three keys and the gun; Fire uses the gun's charge.

@@ -67,10 +67,10 @@ struct Page {
         if (event) lastSeq = events.post(*event);
         return event ? lastSeq : 0;
     }
-    // The index of the first batch that has `part`, or -1.
-    int first(const std::string& part) const
+    // The index of the first batch from `from` on that has `part`, or -1.
+    int first(const std::string& part, std::size_t from = 0) const
     {
-        for (std::size_t i = 0; i < batches.size(); ++i)
+        for (std::size_t i = from; i < batches.size(); ++i)
             if (batches[i].has(part)) return static_cast<int>(i);
         return -1;
     }
@@ -202,4 +202,35 @@ TEST(WebView, TheStatusBarHearsOfEachChangeOnce)
     // The third step changes nothing held: no status is sent for it.
     EXPECT_EQ(statuses, (std::vector<std::string>{"[\"status\",1,2,[0,0,0],0,0]", "[\"status\",1,2,[1,0,0],0,0]",
                                                   "[\"status\",1,2,[1,0,0],1,0]"}));
+}
+
+TEST(WebView, AMoveTakenBackHoldsTheWorldUntilAKey)
+{
+    ScratchDir dir;
+    const int rock = 2 * kSide + 10;  // falls one row per world tick
+    const std::string set = dir.write("set.txt", level({{rock, "88"}}).record());
+    Page page;
+    std::vector<std::pair<std::string, std::string>> steps = {
+        {"key", "ArrowRight"}, {"take-back", "undo"}, {"tick", "world"}, {"go-on", ""}, {"tick", "world"}};
+    std::size_t next = 0;
+    std::vector<std::string> rockAt;  // after each step: is the rock still at the top?
+    page.react = [&](const Batch& b) {
+        if (int file = b.box("file")) page.post("answer", set, file);
+        if (!b.has("\"waiting\":true") || page.first("[\"window\",\"main\",\"show\"]") < 0) return;
+        if (next > 0) rockAt.push_back(page.game.state().board().lv1[rock] == "88" ? "top" : "fallen");
+        if (next < steps.size()) {
+            page.post(steps[next].first, steps[next].second);
+            ++next;
+        } else {
+            page.post("close", "main");
+        }
+    };
+    page.view.play(page.game);
+
+    EXPECT_EQ(rockAt, (std::vector<std::string>{"top", "top", "top", "top", "fallen"}));
+    const int undone = page.first("[\"held\",true]");
+    ASSERT_GT(undone, 0);
+    EXPECT_TRUE(page.batches[static_cast<std::size_t>(undone)].has("[\"take-back\",false,true]"));
+    EXPECT_GT(page.first("[\"held\",false]", static_cast<std::size_t>(undone)), undone) << "the key let the world go on";
+    EXPECT_TRUE(page.game.state().board().lv1[kStart] == "16") << "the undo put the character back";
 }

@@ -12,12 +12,16 @@
 #include <optional>
 #include <string>
 
-enum class EventKind { Key, Tick, Menu, Help, CreditsEnd, Close, Answer, Restart };
+enum class EventKind { Key, Tick, Menu, Help, CreditsEnd, Close, Answer, Restart, TakeBack, GoOn };
+// How a TakeBack event goes along the timeline of the level in play.
+enum class TakeBackKind { Undo, Rewind, Redo };
 
 struct PageEvent {
     EventKind kind = EventKind::Key;
     // Key: the game's key code; Tick: a Timer; Menu: a MenuCommand;
-    // Help: a HelpButton; Close: a Window; Answer: the box answered.
+    // Help: a HelpButton; Close: a Window; Answer: the box answered;
+    // TakeBack: a TakeBackKind. GoOn: a key the game has no use for, which
+    // still lets the world go on after a move taken back.
     int number = 0;
     std::string text;  // Answer: the typed text or the chosen path
     long seq = 0;      // given by the queue: 1, 2, 3...

@@ -25,6 +25,8 @@ constexpr Names<MenuCommand> kMenu[] = {{MenuCommand::Open, "open"},   {MenuComm
                                         {MenuCommand::About, "about"}, {MenuCommand::HowToPlay, "how-to-play"}};
 constexpr Names<HelpButton> kHelpButtons[] = {
     {HelpButton::Next, "next"}, {HelpButton::Prev, "prev"}, {HelpButton::Ok, "ok"}};
+constexpr Names<TakeBackKind> kTakeBacks[] = {
+    {TakeBackKind::Undo, "undo"}, {TakeBackKind::Rewind, "rewind"}, {TakeBackKind::Redo, "redo"}};
 constexpr Names<int> kKeys[] = {{kKeyLeft, "ArrowLeft"}, {kKeyUp, "ArrowUp"},   {kKeyRight, "ArrowRight"},
                                 {kKeyDown, "ArrowDown"}, {kKeyEnter, "Enter"}, {kKeySpace, " "}};
 
@@ -94,5 +96,7 @@ std::optional<PageEvent> readPageEvent(std::string_view kind, int number, std::s
     if (kind == "credits-end") return PageEvent{EventKind::CreditsEnd, 0, {}};
     if (kind == "answer") return PageEvent{EventKind::Answer, number, std::move(name)};
     if (kind == "restart") return PageEvent{EventKind::Restart, 0, {}};
+    if (kind == "take-back") return namedEvent(EventKind::TakeBack, kTakeBacks, name);
+    if (kind == "go-on") return PageEvent{EventKind::GoOn, 0, {}};
     return std::nullopt;
 }

@@ -24,5 +24,6 @@ int keyCodeNamed(std::string_view key);
 // The event the page means by `kind` with its `name` and `number`, or
 // nothing when the page named something the game does not know:
 //   key NAME, tick TIMER, menu COMMAND, help BUTTON, close WINDOW,
-//   credits-end, answer (number: the box, name: the answer), restart.
+//   credits-end, answer (number: the box, name: the answer), restart,
+//   take-back undo|rewind|redo, go-on.
 std::optional<PageEvent> readPageEvent(std::string_view kind, int number, std::string name);

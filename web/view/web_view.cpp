@@ -3,7 +3,8 @@
 
 #include "web/view/web_view.h"
 
-#include "game/game_events.h"
+#include "game/game_input.h"
+#include "game/timeline.h"
 #include "screens/credits_text.h"
 #include "screens/help_pages.h"
 #include "web/view/page_names.h"
@@ -21,13 +22,15 @@ WebView::WebView(EventQueue& events, Send send) : events_(events), send_(std::mo
     shown_.fill(kGrass);
 }
 
-void WebView::play(Game& game)
+void WebView::play(GameInput& game)
 {
     game_ = &game;
     ended_ = false;
     // A new game: the page shows fresh windows, the board all grass.
     shown_.fill(kGrass);
     statusShown_.clear();
+    takeBackShown_.clear();
+    heldShown_.clear();
     ops_ << (JsonArray() << "new-game");
     if (game.start()) window(Window::Form1, WindowAction::Show);
     while (!ended_) deliver(next());
@@ -58,7 +61,7 @@ PageEvent WebView::next()
 
 void WebView::sendBatch(bool waiting)
 {
-    writeStatus();
+    writeShown();
     // "waiting": the game does nothing more until the page sends an event.
     std::string batch = "{\"taken\":" + std::to_string(taken_) + ",\"waiting\":" + (waiting ? "true" : "false") +
                         ",\"ops\":" + ops_.text() + "}";
@@ -67,19 +70,28 @@ void WebView::sendBatch(bool waiting)
     send_(batch);
 }
 
-void WebView::writeStatus()
+void WebView::writeShown()
 {
     // Nothing to show before a set is read.
     if (!game_ || game_->state().numlevels == 0) return;
     const GameState& g = game_->state();
     JsonArray keys;
     for (const int count : g.keys) keys << count;
-    JsonArray status;
-    status << "status" << g.curlevel << g.numlevels << keys << g.guns << g.bombs;
-    std::string text = status.text();
-    if (text == statusShown_) return;
-    ops_ << status;
-    statusShown_ = std::move(text);
+    writeIfChanged(statusShown_, JsonArray() << "status" << g.curlevel << g.numlevels << keys << g.guns << g.bombs);
+
+    // As the game takes them: with a level in play and the main window taking keys.
+    const Timeline* t = game_->timeline();
+    const bool takes = t && !g.ended && g.windows.form1Visible && g.windows.form1Enabled;
+    writeIfChanged(takeBackShown_, JsonArray() << "take-back" << (takes && t->canTakeBack()) << (takes && t->canRedo()));
+    writeIfChanged(heldShown_, JsonArray() << "held" << game_->worldHold().heldFor(HoldReason::TakenBack));
+}
+
+void WebView::writeIfChanged(std::string& shown, const JsonArray& operation)
+{
+    std::string text = operation.text();
+    if (text == shown) return;
+    ops_ << operation;
+    shown = std::move(text);
 }
 
 void WebView::deliver(const PageEvent& event)
@@ -94,6 +106,14 @@ void WebView::deliver(const PageEvent& event)
         if (event.number == static_cast<int>(Window::Form1)) game_->closeMain();
         if (event.number == static_cast<int>(Window::Credits)) game_->closeCredits();
         break;
+    case EventKind::TakeBack:
+        switch (static_cast<TakeBackKind>(event.number)) {
+        case TakeBackKind::Undo: game_->undo(1); break;
+        case TakeBackKind::Rewind: game_->rewind(1); break;
+        case TakeBackKind::Redo: game_->redo(1); break;
+        }
+        break;
+    case EventKind::GoOn: game_->worldHold().keyPressed(); break;
     case EventKind::Answer:   // for a box that is closed already
     case EventKind::Restart:  // the game is still on
         break;
@@ -102,9 +122,15 @@ void WebView::deliver(const PageEvent& event)
 
 void WebView::deliverTick(const PageEvent& event)
 {
+    // A held world (after a move taken back, say) drops the ticks.
+    const bool held = game_->worldHold().held();
     switch (static_cast<Timer>(event.number)) {
-    case Timer::EnemyCounter: game_->worldTick(); break;
-    case Timer::HoldSwitch: game_->holdTick(); break;
+    case Timer::EnemyCounter:
+        if (!held) game_->worldTick();
+        break;
+    case Timer::HoldSwitch:
+        if (!held) game_->holdTick();
+        break;
     case Timer::CredTimer: game_->creditsTick(); break;
     }
 }

@@ -18,7 +18,7 @@
 #include "web/view/event_queue.h"
 #include "web/view/json_array.h"
 
-class Game;
+class GameInput;
 
 class WebView : public View {
 public:
@@ -28,7 +28,7 @@ public:
     WebView(EventQueue& events, Send send);
 
     // Plays one game from its start-up load until it ends.
-    void play(Game& game);
+    void play(GameInput& game);
     // After a game has ended: waits until the page asks for a new one.
     void waitForRestart();
 
@@ -53,8 +53,11 @@ private:
     // The next event, sending what is gathered first if it has to wait.
     PageEvent next();
     void sendBatch(bool waiting);
-    // The status bar's counts, when they changed since the last batch.
-    void writeStatus();
+    // What the page shows of the game beside the board (the status bar's
+    // counts, whether moves can be taken back or redone, whether the world
+    // waits after a move taken back), each when it changed since the last batch.
+    void writeShown();
+    void writeIfChanged(std::string& shown, const JsonArray& operation);
     // An event as the windows deliver it when no box is open.
     void deliver(const PageEvent& event);
     void deliverTick(const PageEvent& event);
@@ -65,10 +68,11 @@ private:
 
     EventQueue& events_;
     Send send_;
-    Game* game_ = nullptr;
+    GameInput* game_ = nullptr;
     JsonArray ops_;                       // gathered for the next batch
     std::array<int, kGridCells> shown_{};  // each cell's picture as the page has it
-    std::string statusShown_;  // the status operation the page has last
+    // The operations the page has last of the status bar, the take-backs and the held world.
+    std::string statusShown_, takeBackShown_, heldShown_;
     long taken_ = 0;     // the last event taken from the queue
     int unsent_ = 0;     // events taken since the last batch
     int lastBox_ = 0;

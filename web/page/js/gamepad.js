@@ -3,10 +3,11 @@
 
 // A gamepad, through the browser's Gamepad API, with the desktop's mapping:
 // the D-pad or the left stick for the arrows (repeating while held), A fires,
-// B sets off a bomb, X restarts, Start pauses. In a box A presses the chosen
-// button and B cancels; in the help B or A closes it and left and right turn
-// its pages; elsewhere A presses the button that has the focus (THE END,
-// Start again). The pads are read once a frame while one is connected.
+// B sets off a bomb, X restarts, Back undoes the last move, Start pauses. In
+// a box A presses the chosen button and B cancels; in the help B or A closes
+// it and left and right turn its pages; elsewhere A presses the button that
+// has the focus (THE END, Start again). The pads are read once a frame while
+// one is connected.
 
 import { anyBoxOpen, cancelFrontBox } from './boxes.js';
 import { Repeat } from './repeat.js';
@@ -14,9 +15,10 @@ import { Repeat } from './repeat.js';
 const A = 0;
 const B = 1;
 const X = 2;
+const BACK = 8;
 const START = 9;
 const DPAD = { 12: 'ArrowUp', 13: 'ArrowDown', 14: 'ArrowLeft', 15: 'ArrowRight' };
-const BOARD_BUTTONS = { [A]: ' ', [B]: 'Enter', [X]: 'r' };
+const BOARD_BUTTONS = { [A]: ' ', [B]: 'Enter', [X]: 'r', [BACK]: 'undo' };
 // How far the stick leans before it counts as an arrow.
 const LEAN = 0.5;
 

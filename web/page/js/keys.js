@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Brimvale developers
 // SPDX-License-Identifier: MIT
 
-// The player's keys and buttons: game keys for the board, the menus'
-// shortcuts, the help viewer's keys and the windows' buttons, each posted to
-// the game as the desktop windows would deliver it. A key never presses a
-// button the player did not reach with the keyboard: the title bars' ×
-// takes no focus at all, and a click leaves the keys with the board.
+// The player's keys and buttons: game keys for the board, taking moves
+// back, the menus' shortcuts, the help viewer's keys and the windows'
+// buttons, each posted to the game as the desktop windows would deliver it.
+// A key never presses a button the player did not reach with the keyboard:
+// the title bars' × takes no focus at all, and a click leaves the keys with
+// the board.
 
 import { anyBoxOpen, confirmBox } from './boxes.js';
+import { takeBackOf } from './take-back.js';
 
 // Menu shortcuts by key. Ctrl+O, Ctrl+P and Ctrl+R are the browser's own in
 // many browsers, so the menus show Alt+O, Alt+P and Alt+R; the Ctrl forms
@@ -40,18 +42,32 @@ function typingInto(target) {
 }
 
 // Installs the keys; returns `press(key)`, which the touch pad and the
-// gamepad use as a key press of the board: it ends a pause, or posts the key.
-export function installKeys({ link, windows, pause, board, levelInPlay }) {
+// gamepad use as a key press of the board: it ends a pause, or posts the key
+// and returns its sequence number. 'undo' and 'redo' take one step along
+// the level's timeline, 'rewind' starts a held rewind.
+export function installKeys({ link, windows, pause, board, levelInPlay, takeBack }) {
     const usable = () => windows.mainUsable && !anyBoxOpen();
     const helpOpen = () => !windows.help.hidden && !windows.help.inert;
 
     const press = (key) => {
-        if (pause.resume()) return 0;
-        return usable() ? link.post('key', key) : 0;
+        if (pause.resume() || !usable()) return 0;
+        if (key === 'rewind') {
+            takeBack.startRewind();
+            return 0;
+        }
+        return key === 'undo' || key === 'redo' ? takeBack.post(key) : link.post('key', key);
     };
 
     document.addEventListener('keydown', (event) => {
         if (anyBoxOpen() || typingInto(event.target)) return;
+        const back = takeBackOf(event);
+        if (back) {
+            event.preventDefault();
+            if (pause.resume() || !usable()) return;
+            if (back === 'rewind') takeBack.startRewind();
+            else takeBack.post(back);
+            return;
+        }
         const command = shortcutOf(event);
         if (command) {
             event.preventDefault();
@@ -74,7 +90,14 @@ export function installKeys({ link, windows, pause, board, levelInPlay }) {
             return;
         }
         if (link.post('key', event.key) > 0) event.preventDefault();
+        // Any other key still lets the world go on after a move taken back.
+        else if (pause.takenBack && !NOT_A_PRESS.has(event.key)) link.post('go-on');
     });
+    // A rewind lasts while Shift and Backspace are held.
+    document.addEventListener('keyup', (event) => {
+        if (event.key === 'Backspace' || event.key === 'Shift') takeBack.stopRewind();
+    });
+    window.addEventListener('blur', () => takeBack.stopRewind());
 
     // A click never leaves the focus on the title bars' and menu bar's
     // buttons, where Enter or Space would press them.
@@ -83,11 +106,14 @@ export function installKeys({ link, windows, pause, board, levelInPlay }) {
 
     board.addEventListener('pointerdown', () => pause.resume());
 
-    for (const item of document.querySelectorAll('[data-menu]')) {
+    for (const item of document.querySelectorAll('[data-menu], .menu [data-take]')) {
         item.addEventListener('click', () => {
             windows.closeMenus();
             windows.focusBoard();
-            if (usable()) link.post('menu', item.dataset.menu);
+            if (!usable()) return;
+            // From the menu, Rewind is one step.
+            if (item.dataset.take) takeBack.post(item.dataset.take);
+            else link.post('menu', item.dataset.menu);
         });
     }
     for (const button of document.querySelectorAll('[data-help]'))

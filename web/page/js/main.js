@@ -15,6 +15,7 @@ import { readAddress } from './links.js';
 import { Pause } from './pause.js';
 import { Sounds } from './sounds.js';
 import { StatusBar } from './status-bar.js';
+import { TakeBack } from './take-back.js';
 import { installTestHook } from './test-hook.js';
 import { Timers } from './timers.js';
 import { installTouchPad } from './touch-pad.js';
@@ -31,6 +32,7 @@ const statusBar = new StatusBar(document.getElementById('status-bar'));
 const pause = new Pause(document.getElementById('board-notice'), () => timers.running.has('world'));
 const timers = new Timers(link, () => pause.active, timing);
 const files = new LevelFiles(link);
+const takeBack = new TakeBack(link);
 const sounds = new Sounds(link);
 const status = document.getElementById('status');
 const gameOver = document.getElementById('game-over');
@@ -111,6 +113,8 @@ const operations = {
         ended = false;
         gameOver.hidden = true;
         pause.clear();
+        pause.setTakenBack(false);
+        takeBack.show(false, false);
         windows.reset();
         board.fill(GRASS);
     },
@@ -119,6 +123,8 @@ const operations = {
     caption: (text) => windows.setCaption(text),
     icon: () => {},  // the page shows the game's icon from the start
     status: (level, levels, keys, guns, bombs) => statusBar.show(level, levels, keys, guns, bombs),
+    'take-back': (canUndo, canRedo) => takeBack.show(canUndo, canRedo),
+    held: (held) => pause.setTakenBack(held),
     message: (box, title, text, infoIcon) =>
         messageBox(title, files.shownText(text), infoIcon).then(() => answer(box, '')),
     input: openInputBox,
@@ -144,6 +150,7 @@ const operations = {
     cue: (cue) => sounds.play(cue),
     ended: () => {
         ended = true;
+        takeBack.stopRewind();
         sounds.credits(false);
         timers.stopAll();
         pause.clear();
@@ -255,8 +262,8 @@ async function boot() {
     window.addEventListener('resize', fit);
     watchPixelRatio();
     fit();
-    const press = installKeys({ link, windows, pause, board: board.canvas, levelInPlay });
-    installTouchPad(document.getElementById('touch-pad'), link, press);
+    const press = installKeys({ link, windows, pause, board: board.canvas, levelInPlay, takeBack });
+    installTouchPad(document.getElementById('touch-pad'), link, press, takeBack);
     installGamepad({ link, windows, pause, press });
     whenBoxesClose(() => windows.focusBoard());
     if (params.has('test')) installTestHook({ link, timers, board, windows, statusBar, pause, sounds });

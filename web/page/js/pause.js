@@ -4,12 +4,16 @@
 // The page's pause: the timers post no world or hold-switch tick while the
 // tab is hidden, nor afterwards until the player is back (a key, a tap, a
 // gamepad button), nor while the player paused with a gamepad's Start. The
-// notice over the board says so. A tick the game never got changes nothing:
+// notice over the board says so, as it says when the game itself holds the
+// world after a move taken back. A tick the game never got changes nothing:
 // the world simply waits.
 
 const NOTICES = {
     away: 'Paused while the page was hidden. Press a key or tap the board to go on.',
     paused: 'Paused. Press a key or Start to go on.',
+    // The game's own hold after a move taken back: the next key both lets
+    // the world go on and does what it does.
+    takenBack: 'Paused: press a key to go on',
 };
 
 export class Pause {
@@ -18,6 +22,13 @@ export class Pause {
         this.notice = notice;
         this.inLevel = inLevel;
         this.reasons = new Set();  // 'hidden', 'away', 'paused'
+        this.takenBack = false;    // the game holds the world after a move taken back
+    }
+
+    // The game says whether it holds the world after a move taken back.
+    setTakenBack(held) {
+        this.takenBack = held;
+        this.show();
     }
 
     get active() {
@@ -57,7 +68,8 @@ export class Pause {
     }
 
     show() {
-        const why = ['away', 'paused'].find((reason) => this.reasons.has(reason));
+        const why = ['away', 'paused'].find((reason) => this.reasons.has(reason)) ??
+            (this.takenBack ? 'takenBack' : undefined);
         this.notice.hidden = !why;
         this.notice.textContent = why ? NOTICES[why] : '';
     }

@@ -106,7 +106,7 @@ export class Windows {
         this.closeMenus();
         menu.querySelector('.menu-items').hidden = false;
         menu.querySelector('.menu-title').setAttribute('aria-expanded', 'true');
-        menu.querySelector('[role="menuitem"]').focus();
+        menu.querySelector('[role="menuitem"]:not(:disabled)').focus();
     }
 
     closeMenus() {
@@ -117,7 +117,7 @@ export class Windows {
     }
 
     menuKey(event, menu) {
-        const items = [...menu.querySelectorAll('[role="menuitem"]')];
+        const items = [...menu.querySelectorAll('[role="menuitem"]:not(:disabled)')];
         const at = items.indexOf(document.activeElement);
         const moves = { ArrowDown: 1, ArrowUp: -1 };
         if (event.key === 'Escape') {
