@@ -96,6 +96,21 @@ describe('leaving and coming back', () => {
         await closeWithoutProblems(page);
     });
 
+    test('P pauses, and the key that goes on does nothing else', async () => {
+        const page = await openGame(session);
+        await startWithBuiltInSet(page);
+        await page.keyboard.press('KeyP');
+        assert.equal(await page.$eval('#board-notice', (n) => n.textContent), 'Paused. Press a key to go on.');
+        assert.equal(await page.evaluate(() => window.brimvaleTest.paused()), true);
+        const board = await pictures(page);
+        await page.keyboard.press('ArrowDown');
+        await settled(page);
+        assert.deepEqual(await pictures(page), board);
+        assert.equal(await page.evaluate(() => window.brimvaleTest.paused()), false);
+        assert.equal(await isHidden(page, '#board-notice'), true);
+        await closeWithoutProblems(page);
+    });
+
     test('a hidden tab holds the world back, and says so when it comes back', async () => {
         const page = await openGame(session);
         await startWithBuiltInSet(page);

@@ -89,6 +89,12 @@ export function installKeys({ link, windows, pause, board, levelInPlay, takeBack
             event.preventDefault();
             return;
         }
+        // P or the Pause key pauses, as on the desktop; any key goes on.
+        if ((event.code === 'KeyP' || event.key === 'Pause') && !event.shiftKey && !event.repeat) {
+            event.preventDefault();
+            pause.toggle();
+            return;
+        }
         if (link.post('key', event.key) > 0) event.preventDefault();
         // Any other key still lets the world go on after a move taken back.
         else if (pause.takenBack && !NOT_A_PRESS.has(event.key)) link.post('go-on');

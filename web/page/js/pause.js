@@ -3,14 +3,14 @@
 
 // The page's pause: the timers post no world or hold-switch tick while the
 // tab is hidden, nor afterwards until the player is back (a key, a tap, a
-// gamepad button), nor while the player paused with a gamepad's Start. The
+// gamepad button), nor while the player paused (P, or a gamepad's Start). The
 // notice over the board says so, as it says when the game itself holds the
 // world after a move taken back. A tick the game never got changes nothing:
 // the world simply waits.
 
 const NOTICES = {
     away: 'Paused while the page was hidden. Press a key or tap the board to go on.',
-    paused: 'Paused. Press a key or Start to go on.',
+    paused: 'Paused. Press a key to go on.',
     // The game's own hold after a move taken back: the next key both lets
     // the world go on and does what it does.
     takenBack: 'Paused: press a key to go on',
@@ -45,7 +45,7 @@ export class Pause {
         this.show();
     }
 
-    // A gamepad's Start: pauses, or goes on.
+    // P or a gamepad's Start: pauses, or goes on.
     toggle() {
         if (this.reasons.has('paused') || this.reasons.has('away')) this.resume();
         else if (this.inLevel()) this.reasons.add('paused');
