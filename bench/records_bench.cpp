@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The records' costs: what following play adds to a level load (the attempt
-// counted, the store written: in memory, and as a file through QSaveFile),
+// counted, the store written: in memory, and as a file through the atomic save),
 // and opening the level list of a 100-level set with its pictures, on the
 // offscreen platform.
 #include <benchmark/benchmark.h>

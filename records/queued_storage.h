@@ -3,7 +3,7 @@
 
 // Writes that do not keep play waiting: the records are written whole at
 // every level start, and a file written safely waits for the disk
-// (QSaveFile syncs it), so the writes go to a thread of their own, in
+// (the atomic save syncs it), so the writes go to a thread of their own, in
 // order, a newer text of an entry replacing one not yet written. Reads and
 // keeping aside wait for the writes before them. A write that fails is told
 // by laterFailures(); the destructor waits for every write.
