@@ -28,6 +28,7 @@ Board boardFromRows(const char* const floor[kSide], const char* const objects[kS
 }
 
 std::string ownLevelSetPath() { return BRIMVALE_OWN_LEVEL_SET; }
+std::string busyBoardPath() { return BRIMVALE_BUSY_BOARD; }
 
 void loadLevelSet(GameState& g, BenchView& view, const std::string& path)
 {

@@ -37,6 +37,7 @@ public:
         state_ = getWord(data);
         return data;
     }
+    std::uint64_t stateStamp() const override { return state_; }
 
 private:
     std::uint64_t state_ = 0x2545F4914F6CDD1Dull;
@@ -47,6 +48,8 @@ Board boardFromRows(const char* const floor[kSide], const char* const objects[kS
 
 // The game's own level set, as the build found it in the source tree.
 std::string ownLevelSetPath();
+// bench/busy-level.txt: one level on which every kind of actor moves.
+std::string busyBoardPath();
 
 // Reads the level set at `path` into g and plays its first level.
 void loadLevelSet(GameState& g, BenchView& view, const std::string& path);

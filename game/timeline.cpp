@@ -3,28 +3,13 @@
 
 #include "game/timeline.h"
 
-#include <algorithm>
 #include <climits>
-#include <stdexcept>
+#include <cstring>
 
+#include "game/timeline_replay.h"
 #include "play/game_state.h"
 
 namespace {
-
-constexpr std::size_t K = Timeline::kKeyFrameEvery;
-
-// ---- what a packed change holds ----
-constexpr std::uint8_t kHasCells = 1;
-constexpr std::uint8_t kHasPlay = 2;
-constexpr std::uint8_t kHasFlags = 4;
-constexpr std::uint8_t kHasRandom = 8;
-static_assert(std::size(kPlayValues) <= 8, "a change marks its play values in one byte");
-
-// ---- the flags a position keeps beyond the play values ----
-constexpr std::uint8_t kFrozen = 1;
-constexpr std::uint8_t kDead = 2;
-constexpr std::uint8_t kWorldOn = 4;
-constexpr std::uint8_t kHoldOn = 8;
 
 // ---- an event's first byte: its kind in the low two bits, then what follows ----
 constexpr std::uint8_t kKindBits = 3;
@@ -32,6 +17,13 @@ constexpr std::uint8_t kHasDraws = 4;
 constexpr std::uint8_t kHasBoxes = 8;
 constexpr std::uint8_t kHasAnswers = 16;
 constexpr std::uint8_t kHasLoads = 32;
+constexpr std::uint8_t kHasRandom = 64;  // the random source's state just before it
+
+// ---- the flags of a key frame ----
+constexpr std::uint8_t kFrozen = 1;
+constexpr std::uint8_t kDead = 2;
+constexpr std::uint8_t kWorldOn = 4;
+constexpr std::uint8_t kHoldOn = 8;
 
 // ---- an event's mark: its kind, and what ran in it ----
 constexpr std::uint8_t kMarkDeath = 4;
@@ -54,210 +46,136 @@ Board startOf(const GameState& g)
     return b;
 }
 
+void countKind(PlayKind kind, PlayCounts& c)
+{
+    if (kind == PlayKind::Key) ++c.keys;
+    if (kind == PlayKind::WorldTick) ++c.worldTicks;
+    if (kind == PlayKind::HoldTick) ++c.holdTicks;
+}
+
 void count(const PlayedEvent& e, PlayCounts& c)
 {
-    if (e.kind == PlayKind::Key) ++c.keys;
-    if (e.kind == PlayKind::WorldTick) ++c.worldTicks;
-    if (e.kind == PlayKind::HoldTick) ++c.holdTicks;
+    countKind(e.kind, c);
     for (const auto& box : e.boxes)
         for (const PlayedEvent& inner : box) count(inner, c);
 }
 
+bool isStop(std::uint8_t mark)
+{
+    return static_cast<PlayKind>(mark & kKindBits) == PlayKind::Key || (mark & kMarkDeath);
+}
+
 }  // namespace
 
-Timeline::Timeline(const GameState& g, TimelineStart why) : codec_(startOf(g))
+Timeline::Timeline(const GameState& g, TimelineStart why) : codec_(startOf(g)), mayDiffer_(CellSet::all())
 {
     facts_.startedBy = why;
     facts_.level = g.curlevel;
     facts_.keysAtEntry = g.keys;
-    keep(g);
+    g.random.saveState(lastRandom_);
+    lastStamp_ = g.random.stateStamp();
+    keepFrame(g);
 }
 
-// ---- positions ----
+Timeline::~Timeline() = default;
 
-void Timeline::keep(const GameState& g)
-{
-    Values& v = scratch_;
-    v.play = PositionCodec::valuesOf(g);
-    v.flags = static_cast<std::uint8_t>((g.frozen ? kFrozen : 0) | (g.dead ? kDead : 0) |
-                                        (g.windows.enemyCounterOn ? kWorldOn : 0) |
-                                        (g.windows.holdSwitchOn ? kHoldOn : 0));
-    v.random.clear();
-    g.random.saveState(v.random);
-    if (positions_ % K == 0) {
-        blocks_.emplace_back();
-        blocks_.back().positionAt.reserve(K);
-        blocks_.back().positionAt.push_back(0);
-        packKeyFrame(g, v, blocks_.back().bytes);
-    } else {
-        Block& b = blocks_.back();
-        b.positionAt.push_back(static_cast<std::uint32_t>(b.bytes.size()));
-        packChange(g, v, b.bytes);
-    }
-    std::swap(last_, scratch_);
-    touched_.clear();
-    ++positions_;
-}
+// ---- key frames ----
 
-void Timeline::packKeyFrame(const GameState& g, const Values& v, Bytes& out) const
+void Timeline::keepFrame(const GameState& g)
 {
-    Bytes packed;
-    codec_.pack(g, CellSet::all(), packed);
-    out.insert(out.end(), packed.begin(), packed.end());
-    out.push_back(v.flags);
-    putVarint(v.random.size(), out);
-    out.insert(out.end(), v.random.begin(), v.random.end());
-}
-
-void Timeline::packChange(const GameState& g, const Values& v, Bytes& out) const
-{
-    const std::size_t head = out.size();
-    out.push_back(0);
-    std::uint8_t what = 0;
-    if (!touched_.empty()) {
-        what |= kHasCells;
-        int n = 0;
-        touched_.forEach([&n](int) { ++n; });
-        putVarint(static_cast<std::uint64_t>(n), out);
-        const Board& b = g.board();
-        touched_.forEach([&](int cell) {
-            out.push_back(static_cast<std::uint8_t>(cell));
-            putCode(b.lv0[cell], out);
-            putCode(b.lv1[cell], out);
-        });
+    // The block before is complete: it gives back its room.
+    if (!blocks_.empty()) {
+        blocks_.back().events.resize(blocks_.back().used);
+        blocks_.back().events.shrink_to_fit();
     }
-    std::uint8_t changed = 0;
-    for (std::size_t k = 0; k < v.play.size(); ++k)
-        if (v.play[k] != last_.play[k]) changed |= static_cast<std::uint8_t>(1u << k);
-    if (changed) {
-        what |= kHasPlay;
-        out.push_back(changed);
-        for (std::size_t k = 0; k < v.play.size(); ++k)
-            if (changed & (1u << k)) putVarint(zigzag(v.play[k]), out);
-    }
-    if (v.flags != last_.flags) {
-        what |= kHasFlags;
-        out.push_back(v.flags);
-    }
-    if (v.random != last_.random) {
-        what |= kHasRandom;
-        putVarint(v.random.size(), out);
-        out.insert(out.end(), v.random.begin(), v.random.end());
-    }
-    out[head] = what;
-}
-
-void Timeline::putCode(Code c, Bytes& out) const
-{
-    const int index = codec_.indexOf(c);
-    // The rules copy codes and write two-digit ones; none other can appear.
-    if (index < 0) throw std::logic_error("a tile code appeared that the level never held");
-    if (codec_.wide()) out.push_back(static_cast<std::uint8_t>(index >> 8));
-    out.push_back(static_cast<std::uint8_t>(index));
-}
-
-Code Timeline::getCode(const std::uint8_t*& data) const
-{
-    int index = *data++;
-    if (codec_.wide()) index = index << 8 | *data++;
-    return codec_.codeAt(index);
-}
-
-void Timeline::unpack(std::size_t k, Position& p, Values& v) const
-{
-    const Block& b = blocks_[k / K];
-    const std::uint8_t* data = codec_.unpack(b.bytes.data(), p);
-    v.play = p.values;
-    v.flags = *data++;
-    const std::size_t n = getVarint(data);
-    v.random.assign(data, data + n);
-    for (std::size_t j = 1; j <= k % K; ++j) unpackChange(b.bytes.data() + b.positionAt[j], p, v);
-    p.values = v.play;
-}
-
-const std::uint8_t* Timeline::unpackChange(const std::uint8_t* data, Position& p, Values& v) const
-{
-    const std::uint8_t what = *data++;
-    if (what & kHasCells) {
-        for (std::size_t n = getVarint(data); n > 0; --n) {
-            const int cell = *data++;
-            p.board.lv0[cell] = getCode(data);
-            p.board.lv1[cell] = getCode(data);
-        }
-    }
-    if (what & kHasPlay) {
-        const std::uint8_t changed = *data++;
-        for (std::size_t k = 0; k < v.play.size(); ++k)
-            if (changed & (1u << k)) v.play[k] = unzigzag(getVarint(data));
-    }
-    if (what & kHasFlags) v.flags = *data++;
-    if (what & kHasRandom) {
-        const std::size_t n = getVarint(data);
-        v.random.assign(data, data + n);
-        data += n;
-    }
-    return data;
-}
-
-const std::uint8_t* Timeline::positionEnd(std::size_t k) const
-{
-    const Block& b = blocks_[k / K];
+    Block& b = blocks_.emplace_back();
+    b.first = events_;
+    codec_.pack(g, mayDiffer_, b.frame);
+    // From here on only the cells that differ now, and those drawn later.
     Position p;
-    Values v;
-    if (k % K != 0) return unpackChange(b.bytes.data() + b.positionAt[k % K], p, v);
-    const std::uint8_t* data = codec_.unpack(b.bytes.data(), p) + 1;
-    const std::size_t n = getVarint(data);
-    return data + n;
+    codec_.unpack(b.frame.data(), p);
+    mayDiffer_ = p.changed;
+    b.frame.push_back(static_cast<std::uint8_t>((g.frozen ? kFrozen : 0) | (g.dead ? kDead : 0) |
+                                                (g.windows.enemyCounterOn ? kWorldOn : 0) |
+                                                (g.windows.holdSwitchOn ? kHoldOn : 0)));
+    b.frame.insert(b.frame.end(), lastRandom_.begin(), lastRandom_.end());
 }
 
-void Timeline::goTo(GameState& g, std::size_t k)
+Timeline::Frame Timeline::frameOf(const Block& b) const
 {
-    Position p;
-    Values v;
-    unpack(k, p, v);
-    const Board& b = g.board();
-    for (int cell = 0; cell < kGridCells; ++cell)
-        if (!(b.lv0[cell] == p.board.lv0[cell]) || !(b.lv1[cell] == p.board.lv1[cell]))
-            g.setCell(cell, p.board.lv0[cell], p.board.lv1[cell]);
-    for (std::size_t j = 0; j < v.play.size(); ++j) kPlayValues[j].set(g, v.play[j]);
-    g.frozen = (v.flags & kFrozen) != 0;
-    g.dead = (v.flags & kDead) != 0;
-    if (g.windows.enemyCounterOn != ((v.flags & kWorldOn) != 0)) g.setTimer(Timer::EnemyCounter, !g.windows.enemyCounterOn);
-    if (g.windows.holdSwitchOn != ((v.flags & kHoldOn) != 0)) g.setTimer(Timer::HoldSwitch, !g.windows.holdSwitchOn);
-    g.random.restoreState(v.random.data());
-    touched_.clear();
-    at_ = k;
+    Frame f;
+    const std::uint8_t* data = codec_.unpack(b.frame.data(), f.position);
+    const std::uint8_t flags = *data++;
+    f.frozen = flags & kFrozen;
+    f.dead = flags & kDead;
+    f.worldOn = flags & kWorldOn;
+    f.holdOn = flags & kHoldOn;
+    f.random.assign(data, b.frame.data() + b.frame.size());
+    return f;
 }
 
-// ---- events ----
+const Timeline::Block& Timeline::blockOf(std::size_t k) const
+{
+    const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), k,
+                                        [](std::size_t event, const Block& b) { return event < b.first; });
+    return *(after - 1);
+}
+
+// ---- recording ----
 
 void Timeline::beginEvent(const GameState& g, PlayKind kind, int value)
 {
     if (at_ < events_) {
-        // Play goes on from a position taken back to: what came after it goes.
-        Block& b = blocks_[at_ / K];
-        b.bytes.resize(static_cast<std::size_t>(positionEnd(at_) - b.bytes.data()));
-        b.positionAt.resize(at_ % K + 1);
-        blocks_.resize(at_ / K + 1);
+        // Play goes on from a position taken back to: what came after it
+        // goes. The records before it give the random source's state there.
+        const auto kept = std::find_if(blocks_.begin(), blocks_.end(), [this](const Block& b) { return b.first > at_; });
+        blocks_.erase(kept, blocks_.end());
+        Block& b = blocks_.back();
+        lastRandom_ = frameOf(b).random;
+        std::size_t end = 0;
+        walk(b, at_, lastRandom_, [&end](std::size_t, const PlayedEvent&, std::size_t next) { end = next; });
+        b.used = end;
         marks_.resize(at_);
         events_ = at_;
-        positions_ = at_ + 1;
-        Position p;
-        unpack(at_, p, last_);
-    } else if (positions_ == events_) {
-        keep(g);
+        lastStamp_ = ~g.random.stateStamp();
+    }
+    // The random source's state is kept when it moved since the last event
+    // began (its draws, a restart, a script's rnd): never for a plain step.
+    randomMoved_ = false;
+    const std::uint64_t stamp = g.random.stateStamp();
+    if (stamp != lastStamp_) {
+        lastStamp_ = stamp;
+        scratchRandom_.clear();
+        g.random.saveState(scratchRandom_);
+        if (scratchRandom_ != lastRandom_) {
+            std::swap(scratchRandom_, lastRandom_);
+            randomMoved_ = true;
+        }
+    }
+    const Block& last = blocks_.back();
+    if (events_ - last.first >= kKeyFrameEvery || last.drawn >= kCellsPerKeyFrame) {
+        keepFrame(g);
+        randomMoved_ = false;
     }
     redo_.clear();
+    recording_ = true;
+    kind_ = kind;
+    value_ = value;
+    drawn_ = 0;
     nodes_.clear();
-    nodes_.push_back({kind, value, {}});
-    open_.assign(1, 0);
+    open_.clear();
     draws_.clear();
     answers_.clear();
 }
 
+// The tree of the event is made when its first box opens: most events open none.
 void Timeline::openBox()
 {
-    if (open_.empty()) return;
+    if (!recording_) return;
+    if (nodes_.empty()) {
+        nodes_.push_back({kind_, value_, {}});
+        open_.assign(1, 0);
+    }
     const int top = open_.back();
     if (top >= 0) {
         nodes_[static_cast<std::size_t>(top)].boxes.emplace_back();
@@ -291,14 +209,9 @@ void Timeline::endInnerEvent()
     if (!open_.empty()) open_.pop_back();
 }
 
-void Timeline::noteDraw(double x)
-{
-    if (!open_.empty()) draws_.push_back(x);
-}
-
 void Timeline::noteAnswer(const std::string& text)
 {
-    if (!open_.empty()) answers_.push_back(text);
+    if (recording_) answers_.push_back(text);
 }
 
 void Timeline::encodeEvent(int node, Bytes& out) const
@@ -315,49 +228,68 @@ void Timeline::encodeEvent(int node, Bytes& out) const
 
 void Timeline::endEvent(long deaths, long restarts)
 {
-    if (open_.empty()) return;
-    const Node& root = nodes_[0];
-    Bytes& out = blocks_.back().bytes;
-    const bool boxes = !root.boxes.empty();
+    if (!recording_) return;
+    recording_ = false;
+    Block& out = blocks_.back();
+    out.drawn += drawn_;
+    const bool boxes = !nodes_.empty() && !nodes_[0].boxes.empty();
     const bool loads = deaths > 0 || restarts > 0;
-    out.push_back(static_cast<std::uint8_t>(static_cast<std::uint8_t>(root.kind) | (draws_.empty() ? 0 : kHasDraws) |
-                                            (boxes ? kHasBoxes : 0) | (answers_.empty() ? 0 : kHasAnswers) |
-                                            (loads ? kHasLoads : 0)));
-    if (hasValue(root.kind)) putVarint(static_cast<std::uint32_t>(root.value), out);
+    const bool moved = randomMoved_;
+    std::uint8_t* at = out.room(1 + 5 + 10 + 8 * draws_.size());
+    *at++ = static_cast<std::uint8_t>(static_cast<std::uint8_t>(kind_) | (draws_.empty() ? 0 : kHasDraws) |
+                                      (boxes ? kHasBoxes : 0) | (answers_.empty() ? 0 : kHasAnswers) |
+                                      (loads ? kHasLoads : 0) | (moved ? kHasRandom : 0));
+    if (hasValue(kind_)) at = putVarint(static_cast<std::uint32_t>(value_), at);
     if (!draws_.empty()) {
-        putVarint(draws_.size(), out);
-        for (const double x : draws_) putDraw(x, out);
+        at = putVarint(draws_.size(), at);
+        std::memcpy(at, draws_.data(), 8 * draws_.size());
+        at += 8 * draws_.size();
     }
-    if (boxes) {
-        putVarint(root.boxes.size(), out);
-        for (const auto& box : root.boxes) {
-            putVarint(box.size(), out);
-            for (const int inner : box) encodeEvent(inner, out);
+    out.wrote(at);
+    // What ran in boxes, the answers, the restarts and the random source's
+    // state are rarer: a vector's own appending does for them.
+    if (boxes || !answers_.empty() || loads || moved) {
+        Bytes& bytes = tail_;
+        bytes.clear();
+        {
+            if (boxes) {
+                const Node& root = nodes_[0];
+                putVarint(root.boxes.size(), bytes);
+                for (const auto& box : root.boxes) {
+                    putVarint(box.size(), bytes);
+                    for (const int inner : box) encodeEvent(inner, bytes);
+                }
+            }
+            if (!answers_.empty()) {
+                putVarint(answers_.size(), bytes);
+                for (const std::string& a : answers_) {
+                    putVarint(a.size(), bytes);
+                    bytes.insert(bytes.end(), a.begin(), a.end());
+                }
+            }
+            if (loads) {
+                putVarint(static_cast<std::uint64_t>(deaths), bytes);
+                putVarint(static_cast<std::uint64_t>(restarts), bytes);
+            }
+            if (moved) {
+                putVarint(lastRandom_.size(), bytes);
+                bytes.insert(bytes.end(), lastRandom_.begin(), lastRandom_.end());
+            }
         }
+        out.append(bytes);
     }
-    if (!answers_.empty()) {
-        putVarint(answers_.size(), out);
-        for (const std::string& a : answers_) {
-            putVarint(a.size(), out);
-            out.insert(out.end(), a.begin(), a.end());
-        }
-    }
-    if (loads) {
-        putVarint(static_cast<std::uint64_t>(deaths), out);
-        putVarint(static_cast<std::uint64_t>(restarts), out);
-    }
-    marks_.push_back(static_cast<std::uint8_t>(static_cast<std::uint8_t>(root.kind) | (deaths > 0 ? kMarkDeath : 0) |
+    marks_.push_back(static_cast<std::uint8_t>(static_cast<std::uint8_t>(kind_) | (deaths > 0 ? kMarkDeath : 0) |
                                                (restarts > 0 ? kMarkRestart : 0) | (boxes ? kMarkBoxes : 0)));
     ++events_;
     ++at_;
-    for (const Node& n : nodes_) {
-        PlayedEvent e;
-        e.kind = n.kind;
-        count(e, facts_.played);
-    }
+    countKind(kind_, facts_.played);
+    for (std::size_t n = 1; n < nodes_.size(); ++n) countKind(nodes_[n].kind, facts_.played);
     facts_.played.deaths += deaths;
     facts_.played.restarts += restarts;
-    open_.clear();
+    if (!nodes_.empty()) {
+        nodes_.clear();
+        open_.clear();
+    }
 }
 
 // ---- reading events back ----
@@ -376,7 +308,8 @@ const std::uint8_t* Timeline::decodeTree(const std::uint8_t* data, PlayedEvent& 
     return data;
 }
 
-const std::uint8_t* Timeline::decodeEvent(const std::uint8_t* data, PlayedEvent& e)
+const std::uint8_t* Timeline::decodeEvent(const std::uint8_t* data, PlayedEvent& e, Bytes* random,
+                                          std::array<long, 2>* loads)
 {
     const std::uint8_t head = *data++;
     e.kind = static_cast<PlayKind>(head & kKindBits);
@@ -384,7 +317,8 @@ const std::uint8_t* Timeline::decodeEvent(const std::uint8_t* data, PlayedEvent&
     e.draws.clear();
     if (head & kHasDraws) {
         e.draws.resize(getVarint(data));
-        for (double& x : e.draws) x = getDraw(data);
+        std::memcpy(e.draws.data(), data, 8 * e.draws.size());
+        data += 8 * e.draws.size();
     }
     e.boxes.clear();
     if (head & kHasBoxes) data = decodeTree(data, e);
@@ -397,42 +331,56 @@ const std::uint8_t* Timeline::decodeEvent(const std::uint8_t* data, PlayedEvent&
             data += n;
         }
     }
+    if (head & kHasLoads) {
+        const long deaths = static_cast<long>(getVarint(data));
+        const long restarts = static_cast<long>(getVarint(data));
+        if (loads) *loads = {deaths, restarts};
+    }
+    if (head & kHasRandom) {
+        const std::size_t n = getVarint(data);
+        if (random) random->assign(data, data + n);
+        data += n;
+    }
     return data;
+}
+
+template <class Visit>
+void Timeline::walk(const Block& b, std::size_t last, Bytes& random, Visit visit) const
+{
+    PlayedEvent e;
+    const std::uint8_t* data = b.events.data();
+    for (std::size_t k = b.first; k < last; ++k) {
+        data = decodeEvent(data, e, &random);
+        visit(k, e, static_cast<std::size_t>(data - b.events.data()));
+    }
 }
 
 void Timeline::forEachEvent(const std::function<void(const PlayedEvent&)>& visit) const
 {
-    PlayedEvent e;
-    for (std::size_t k = 0; k < at_; ++k) {
-        decodeEvent(positionEnd(k), e);
-        visit(e);
-    }
-}
-
-void Timeline::countAlong(std::size_t k, PlayCounts& c) const
-{
-    PlayedEvent e;
-    for (std::size_t i = 0; i < k; ++i) {
-        const std::uint8_t mark = marks_[i];
-        e.kind = static_cast<PlayKind>(mark & kKindBits);
-        e.boxes.clear();
-        if (!(mark & (kMarkDeath | kMarkRestart | kMarkBoxes))) {
-            count(e, c);
-            continue;
-        }
-        const std::uint8_t* data = decodeEvent(positionEnd(i), e);
-        count(e, c);
-        if (mark & (kMarkDeath | kMarkRestart)) {
-            c.deaths += static_cast<long>(getVarint(data));
-            c.restarts += static_cast<long>(getVarint(data));
-        }
+    Bytes random;
+    for (const Block& b : blocks_) {
+        if (b.first >= at_) break;
+        const std::size_t last = &b == &blocks_.back() ? at_ : std::min(at_, (&b + 1)->first);
+        walk(b, last, random, [&visit](std::size_t, const PlayedEvent& e, std::size_t) { visit(e); });
     }
 }
 
 AttemptFacts Timeline::facts() const
 {
     AttemptFacts f = facts_;
-    countAlong(at_, f.along);
+    PlayedEvent e;
+    for (const Block& b : blocks_) {
+        if (b.first >= at_) break;
+        const std::size_t last = &b == &blocks_.back() ? at_ : std::min(at_, (&b + 1)->first);
+        const std::uint8_t* data = b.events.data();
+        for (std::size_t k = b.first; k < last; ++k) {
+            std::array<long, 2> loads{};
+            data = decodeEvent(data, e, nullptr, &loads);
+            count(e, f.along);
+            f.along.deaths += loads[0];
+            f.along.restarts += loads[1];
+        }
+    }
     return f;
 }
 
@@ -440,30 +388,74 @@ std::size_t Timeline::memoryBytes() const
 {
     std::size_t bytes = sizeof *this + blocks_.capacity() * sizeof(Block) + marks_.capacity() +
                         redo_.capacity() * sizeof(std::uint32_t);
-    for (const Block& b : blocks_) bytes += b.bytes.capacity() + b.positionAt.capacity() * sizeof(std::uint32_t);
+    for (const Block& b : blocks_) bytes += b.frame.capacity() + b.events.capacity();
+    // The game that plays events again holds a copy of the level set.
+    if (replay_) bytes += sizeof(GameState);
     return bytes;
 }
 
 // ---- moving ----
 
-void Timeline::keepLiveEnd(const GameState& g)
+void Timeline::goTo(GameState& g, std::size_t k)
 {
-    if (at_ == events_ && positions_ == events_) keep(g);
+    // Leaving the live end: its random source's state is in no record yet.
+    if (at_ == events_) {
+        liveEnd_.clear();
+        g.random.saveState(liveEnd_);
+    }
+    const Block& b = blockOf(k);
+    Frame f = frameOf(b);
+    Board board = f.position.board;
+    PlayValues values = f.position.values;
+    bool frozen = f.frozen, dead = f.dead, worldOn = f.worldOn, holdOn = f.holdOn;
+    Bytes& random = f.random;
+    // Each event's record holds the random source's state just before it,
+    // when that moved: the one before event k is what comes last up to k.
+    std::size_t end = 0;
+    if (k > b.first) {
+        if (!replay_) replay_ = std::make_unique<TimelineReplay>(g);
+        replay_->place(board, values, frozen, dead, worldOn, holdOn);
+        walk(b, k, random, [this, &end](std::size_t, const PlayedEvent& e, std::size_t next) {
+            replay_->play(e);
+            end = next;
+        });
+        const GameState& r = replay_->state();
+        board = r.board();
+        values = PositionCodec::valuesOf(r);
+        frozen = r.frozen;
+        dead = r.dead;
+        worldOn = r.windows.enemyCounterOn;
+        holdOn = r.windows.holdSwitchOn;
+    }
+    if (k == events_) {
+        random = liveEnd_;
+    } else if (end < b.used) {
+        PlayedEvent next;
+        decodeEvent(b.events.data() + end, next, &random);
+    }
+    const Board& live = g.board();
+    for (int cell = 0; cell < kGridCells; ++cell)
+        if (!(live.lv0[cell] == board.lv0[cell]) || !(live.lv1[cell] == board.lv1[cell]))
+            g.setCell(cell, board.lv0[cell], board.lv1[cell]);
+    for (std::size_t j = 0; j < values.size(); ++j) kPlayValues[j].set(g, values[j]);
+    g.frozen = frozen;
+    g.dead = dead;
+    if (g.windows.enemyCounterOn != worldOn) g.setTimer(Timer::EnemyCounter, worldOn);
+    if (g.windows.holdSwitchOn != holdOn) g.setTimer(Timer::HoldSwitch, holdOn);
+    g.random.restoreState(random.data());
+    at_ = k;
 }
 
 long Timeline::undo(GameState& g, int n)
 {
     if (at_ == 0 || n <= 0) return 0;
-    keepLiveEnd(g);
     const std::size_t from = at_;
     std::size_t target = at_;
     for (int k = 0; k < n && target > 0; ++k) {
         redo_.push_back(static_cast<std::uint32_t>(target));
         // Back one event, then on to the key press or the death before it.
         --target;
-        while (target > 0 && !(static_cast<PlayKind>(marks_[target] & kKindBits) == PlayKind::Key ||
-                               (marks_[target] & kMarkDeath)))
-            --target;
+        while (target > 0 && !isStop(marks_[target])) --target;
         ++facts_.undos;
     }
     goTo(g, target);
@@ -473,7 +465,6 @@ long Timeline::undo(GameState& g, int n)
 long Timeline::rewind(GameState& g, int n)
 {
     if (at_ == 0 || n <= 0) return 0;
-    keepLiveEnd(g);
     const std::size_t steps = std::min(at_, static_cast<std::size_t>(n));
     for (std::size_t k = 0; k < steps; ++k) redo_.push_back(static_cast<std::uint32_t>(at_ - k));
     facts_.rewinds += static_cast<long>(steps);

@@ -2,22 +2,28 @@
 // SPDX-License-Identifier: MIT
 
 // The timeline of the level in play: every event of play (a key, a world
-// tick, a hold-switch tick, a menu command on the level such as Reset) with
-// the position the game had just before it, so that play can go back to any
-// of them and forward again. It starts anew when a level is entered by a
-// win, Password or Open; a death or a restart stays on it.
+// tick, a hold-switch tick, a menu command on the level such as Reset), so
+// that play can go back to the position before any of them and forward
+// again. It starts anew when a level is entered by a win, Password or Open;
+// a death or a restart stays on it.
 //
-// A position is the game's state as a search keeps it (play/play_position.h,
-// packed by play/position_codec.h) with what a timeline needs beyond it:
-// the frozen and dead flags, the two timers and the random source's state.
-// Every 64th position is a key frame, packed against the level's start; the
-// others hold only what changed since the one before.
+// What it keeps is small: each event with the draws it made, the answers
+// its boxes got and the events that ran inside them, and the random
+// source's state when it moved; and now and then a key frame, the whole
+// position as a search keeps it (levels/play_position.h, packed by
+// play/position_codec.h) with the frozen and dead flags and the two timers.
+// The position before any event is the key frame before it with the events
+// between played again, in a game of the timeline's own (timeline_replay.h):
+// the rules give the same position from the same position and the same
+// draws. Recording an event costs little more than noting it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +32,7 @@
 #include "play/position_codec.h"
 
 struct GameState;
+class TimelineReplay;
 
 // How the level's attempt began.
 enum class TimelineStart : std::uint8_t { StartUp, Win, Password, Open };
@@ -71,11 +78,18 @@ public:
     // The timeline of the level on g's board, from the game as it is now.
     Timeline(const GameState& g, TimelineStart why);
 
+    ~Timeline();
+
     // ---- recording, by the event driver ----
-    // A cell was drawn: its codes may have changed.
-    void touch(int cell) { touched_.add(cell); }
-    // An event of play begins, not inside a box: the position before it is
-    // kept, and what could be redone is dropped.
+    // A cell was drawn: it may differ from the level's start now, and
+    // replaying up to here costs that much more.
+    void touch(int cell)
+    {
+        mayDiffer_.add(cell);
+        ++drawn_;
+    }
+    // An event of play begins, not inside a box: what could be redone is
+    // dropped, and now and then the position is kept whole.
     void beginEvent(const GameState& g, PlayKind kind, int value);
     // Inside that event: a box opens or closes, an event of play runs inside
     // the open box, a draw is made, an input box is answered.
@@ -83,7 +97,10 @@ public:
     void closeBox();
     void beginInnerEvent(PlayKind kind, int value);
     void endInnerEvent();
-    void noteDraw(double x);
+    void noteDraw(double x)
+    {
+        if (recording_) draws_.push_back(x);
+    }
     void noteAnswer(const std::string& text);
     // The event has ended, with this many deaths and restarts in it.
     void endEvent(long deaths, long restarts);
@@ -112,42 +129,66 @@ public:
     // What the timeline holds in memory, in bytes.
     std::size_t memoryBytes() const;
 
-    static constexpr std::size_t kKeyFrameEvery = 64;
+    // A key frame at least every so many events, and sooner once the cells
+    // drawn since the last one make replaying them long.
+    static constexpr std::size_t kKeyFrameEvery = 256;
+    static constexpr long kCellsPerKeyFrame = 4096;
 
 private:
-    // The values a position keeps beyond the board.
-    struct Values {
-        PlayValues play{};
-        std::uint8_t flags = 0;  // frozen, dead, the two timers
-        Bytes random;
-    };
+    // The events from one key frame on.
     struct Block {
-        Bytes bytes;  // its positions and events, a key frame first
-        std::vector<std::uint32_t> positionAt;  // where each position begins
+        std::size_t first = 0;  // the event whose position the key frame is
+        Bytes frame;            // that position, its flags, its random source's state
+        // The events' bytes: `used` of them, the rest room for the next event.
+        Bytes events;
+        std::size_t used = 0;
+        long drawn = 0;  // cells drawn since the key frame
+
+        std::uint8_t* room(std::size_t n)
+        {
+            if (used + n > events.size()) events.resize(std::max(2 * events.size(), used + n + 256));
+            return events.data() + used;
+        }
+        void wrote(const std::uint8_t* end) { used = static_cast<std::size_t>(end - events.data()); }
+        void append(const Bytes& bytes)
+        {
+            std::uint8_t* at = room(bytes.size());
+            std::copy(bytes.begin(), bytes.end(), at);
+            used += bytes.size();
+        }
     };
-    // Events as they are recorded: the outer one first.
+    // Events as they are recorded, once a box opens: the outer one first.
     struct Node {
         PlayKind kind;
         int value;
         std::vector<std::vector<int>> boxes;  // node numbers
     };
+    // A position as a key frame gives it.
+    struct Frame {
+        Position position;
+        bool frozen = false;
+        bool dead = false;
+        bool worldOn = false;
+        bool holdOn = false;
+        Bytes random;
+    };
 
-    void keep(const GameState& g);
-    void packKeyFrame(const GameState& g, const Values& v, Bytes& out) const;
-    void packChange(const GameState& g, const Values& v, Bytes& out) const;
-    void putCode(Code c, Bytes& out) const;
-    Code getCode(const std::uint8_t*& data) const;
-    // The position p (with its values) after position k.
-    void unpack(std::size_t k, Position& p, Values& v) const;
-    const std::uint8_t* unpackChange(const std::uint8_t* data, Position& p, Values& v) const;
-    const std::uint8_t* positionEnd(std::size_t k) const;
-    void goTo(GameState& g, std::size_t k);
-    // The live end kept, so that redo can come back to it.
-    void keepLiveEnd(const GameState& g);
-    void encodeEvent(int node, Bytes& out) const;
-    static const std::uint8_t* decodeEvent(const std::uint8_t* data, PlayedEvent& e);
+    void keepFrame(const GameState& g);
+    Frame frameOf(const Block& b) const;
+    const Block& blockOf(std::size_t k) const;
+    // Reads the event at `data`; returns where it ends. With `random`, the
+    // random source's state just before it, when the event holds one; with
+    // `loads`, its deaths and restarts.
+    static const std::uint8_t* decodeEvent(const std::uint8_t* data, PlayedEvent& e, Bytes* random = nullptr,
+                                           std::array<long, 2>* loads = nullptr);
     static const std::uint8_t* decodeTree(const std::uint8_t* data, PlayedEvent& e);
-    void countAlong(std::size_t k, PlayCounts& counts) const;
+    void encodeEvent(int node, Bytes& out) const;
+    // Calls visit(k, event, end) for events first..last-1 of block `b`;
+    // `random` takes each random source's state they hold.
+    template <class Visit>
+    void walk(const Block& b, std::size_t last, Bytes& randomAfter, Visit visit) const;
+    // Makes g's position the one before event k.
+    void goTo(GameState& g, std::size_t k);
 
     PositionCodec codec_;
     AttemptFacts facts_;
@@ -155,18 +196,30 @@ private:
     // One byte per event: its kind, and whether a death, a restart or a box
     // ran in it (undo stops and counts read these without unpacking).
     Bytes marks_;
-    std::size_t positions_ = 0;  // events_, or one more when the live end is kept
     std::size_t events_ = 0;
     std::size_t at_ = 0;
     std::vector<std::uint32_t> redo_;  // where each redo step goes, the next one last
-    // The last position kept, to pack the next one against.
-    Values last_;
-    CellSet touched_;
-    // The event being recorded.
+    // The random source's state as the records give it before the next
+    // event, and its stamp when it was last looked at.
+    Bytes lastRandom_;
+    std::uint64_t lastStamp_ = 0;
+    Bytes scratchRandom_;
+    bool randomMoved_ = false;  // in the event being recorded
+    Bytes tail_;                // the rarer parts of the event being written
+    Bytes liveEnd_;  // the random source's state at the live end, once left
+    long drawn_ = 0;  // cells drawn since the event began
+    // Every cell drawn since the level's start: the only ones a key frame
+    // need compare with it.
+    CellSet mayDiffer_;
+    // The event being recorded: its kind and value, and once a box opens the
+    // tree of what ran inside.
+    bool recording_ = false;
+    PlayKind kind_ = PlayKind::Key;
+    int value_ = 0;
     std::vector<Node> nodes_;
     std::vector<int> open_;  // node numbers, and -1 - node for a box of that node
     std::vector<double> draws_;
     std::vector<std::string> answers_;
-    // Scratch, so that keeping a position allocates nothing once warm.
-    mutable Values scratch_;
+    // The game that plays events again, made at the first move back.
+    std::unique_ptr<TimelineReplay> replay_;
 };

@@ -65,6 +65,7 @@ public:
     void reseed() override { inner_.reseed(); }
     void saveState(Bytes& out) const override { inner_.saveState(out); }
     const std::uint8_t* restoreState(const std::uint8_t* data) override { return inner_.restoreState(data); }
+    std::uint64_t stateStamp() const override { return inner_.stateStamp(); }
 
 private:
     RandomSource& inner_;

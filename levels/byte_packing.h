@@ -22,6 +22,18 @@ inline void putVarint(std::uint64_t v, Bytes& out)
     out.push_back(static_cast<std::uint8_t>(v));
 }
 
+// The same into memory the caller has room in (ten bytes at most); returns
+// where it ends.
+inline std::uint8_t* putVarint(std::uint64_t v, std::uint8_t* at)
+{
+    while (v >= 0x80) {
+        *at++ = static_cast<std::uint8_t>(v | 0x80);
+        v >>= 7;
+    }
+    *at++ = static_cast<std::uint8_t>(v);
+    return at;
+}
+
 inline std::uint64_t getVarint(const std::uint8_t*& data)
 {
     std::uint64_t v = 0;
@@ -43,7 +55,9 @@ inline int unzigzag(std::uint64_t v)
 // Eight bytes as they are: a generator's state, or a draw bit for bit.
 inline void putWord(std::uint64_t v, Bytes& out)
 {
-    for (int k = 0; k < 8; ++k) out.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+    std::uint8_t bytes[8];
+    for (int k = 0; k < 8; ++k) bytes[k] = static_cast<std::uint8_t>(v >> (8 * k));
+    out.insert(out.end(), bytes, bytes + 8);
 }
 
 inline std::uint64_t getWord(const std::uint8_t*& data)

@@ -23,6 +23,10 @@ public:
     void add(int cell) { words_[cell >> 6] |= std::uint64_t{1} << (cell & 63); }
     bool has(int cell) const { return (words_[cell >> 6] >> (cell & 63)) & 1; }
     bool empty() const { return (words_[0] | words_[1] | words_[2] | words_[3]) == 0; }
+    int size() const
+    {
+        return std::popcount(words_[0]) + std::popcount(words_[1]) + std::popcount(words_[2]) + std::popcount(words_[3]);
+    }
     void clear() { words_ = {}; }
 
     CellSet operator|(const CellSet& other) const

@@ -24,6 +24,9 @@ public:
     // and returns where those bytes end.
     virtual void saveState(Bytes& out) const = 0;
     virtual const std::uint8_t* restoreState(const std::uint8_t* data) = 0;
+    // A number that changes whenever the state does (a draw, a reseed, a
+    // restore, a script's decision): the timeline saves the state only then.
+    virtual std::uint64_t stateStamp() const = 0;
 };
 
 // The real game's source, reseeded from the clock. SplitMix64 keeps its
@@ -38,6 +41,7 @@ public:
         engine_ = SplitMix64(getWord(data));
         return data;
     }
+    std::uint64_t stateStamp() const override { return engine_.state(); }
 
 private:
     SplitMix64 engine_;

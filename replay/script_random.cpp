@@ -29,12 +29,14 @@ void ScriptRandom::decide(const std::string& args)
 
 void ScriptRandom::fill(double x)
 {
+    ++changes_;
     mode_ = Mode::Fill;
     fill_ = x;
 }
 
 void ScriptRandom::seed(std::uint64_t seed)
 {
+    ++changes_;
     mode_ = Mode::Seed;
     generator_ = SplitMix64(seed);
 }
@@ -47,6 +49,7 @@ double ScriptRandom::draw()
 
 std::optional<double> ScriptRandom::next()
 {
+    ++changes_;
     if (!queue_.empty()) {
         const double x = queue_.front();
         queue_.pop_front();
@@ -71,6 +74,7 @@ void ScriptRandom::saveState(Bytes& out) const
 
 const std::uint8_t* ScriptRandom::restoreState(const std::uint8_t* data)
 {
+    ++changes_;
     mode_ = static_cast<Mode>(*data++);
     if (mode_ == Mode::Fill) fill_ = getDraw(data);
     if (mode_ == Mode::Seed) generator_ = SplitMix64(getWord(data));

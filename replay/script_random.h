@@ -18,14 +18,22 @@ public:
     // "seed N" or "none". Throws ScriptError when they are malformed.
     void decide(const std::string& args);
 
-    void queue(double x) { queue_.push_back(x); }
+    void queue(double x)
+    {
+        queue_.push_back(x);
+        ++changes_;
+    }
     void fill(double x);
     // Draws made while the queue is empty come from SplitMix64 seeded with
     // `seed`: each draw is the generator's next 64-bit output shifted right by
     // 11 bits and multiplied by 2^-53, the same on every machine.
     void seed(std::uint64_t seed);
     // A draw made while the queue is empty is an error again.
-    void none() { mode_ = Mode::None; }
+    void none()
+    {
+        mode_ = Mode::None;
+        ++changes_;
+    }
     std::size_t queued() const { return queue_.size(); }
 
     // The next draw, or nothing when the script decides none.
@@ -37,6 +45,7 @@ public:
     // The queue, the fill or the seeded generator, whichever decides.
     void saveState(Bytes& out) const override;
     const std::uint8_t* restoreState(const std::uint8_t* data) override;
+    std::uint64_t stateStamp() const override { return changes_; }
 
 private:
     enum class Mode : std::uint8_t { None, Fill, Seed };
@@ -44,4 +53,5 @@ private:
     Mode mode_ = Mode::None;
     double fill_ = 0;
     SplitMix64 generator_;
+    std::uint64_t changes_ = 0;
 };

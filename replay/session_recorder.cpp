@@ -85,6 +85,11 @@ public:
         r_.pending_ = serial < r_.freshFrom_ ? 0 : r_.queuedAt_[serial] - draws;
         return data;
     }
+    // The serial is saved with the state, so every event changes it.
+    std::uint64_t stateStamp() const override
+    {
+        return inner_.stateStamp() * 0x9E3779B97F4A7C15ull ^ (r_.serial_ << 20 ^ r_.drawsInEvent_);
+    }
 
 private:
     SessionRecorder& r_;
@@ -284,7 +289,8 @@ void SessionRecorder::writeEnd(const char* when)
     lastStart_ = -1;
     const GameState& g = game_->state();
     out_ << "# The board " << when << ".\n";
-    out_ << "expect " << stateLine(g, 0) << '\n';
+    // Draws a rewind gave back to the replay may still be queued there.
+    out_ << "expect " << stateLine(g, pending_) << '\n';
     // A code with a space in it would split the line's words: its layer is
     // not checked.
     const auto layer = [&g](int row, int lv) {

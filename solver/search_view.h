@@ -49,4 +49,5 @@ public:
     void reseed() override {}
     void saveState(Bytes&) const override {}
     const std::uint8_t* restoreState(const std::uint8_t* data) override { return data; }
+    std::uint64_t stateStamp() const override { return 0; }
 };

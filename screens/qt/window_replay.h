@@ -42,6 +42,7 @@ public:
     {
         return live_.restoreState(script_.restoreState(data));
     }
+    std::uint64_t stateStamp() const override { return script_.stateStamp() * 0x9E3779B97F4A7C15ull ^ live_.stateStamp(); }
 
     ScriptRandom& script() { return script_; }
     bool scripted = true;

@@ -36,6 +36,7 @@ public:
         next_ = getVarint(data);
         return data;
     }
+    std::uint64_t stateStamp() const override { return next_; }
     long draws = 0;
 
 private:
