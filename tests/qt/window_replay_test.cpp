@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 // Replaying a script in the windows: the recorded game's board at the end,
-// ticks inside the boxes they ran in, a key that hands the game to the
-// player, and a script with a mistake refused before anything is played.
+// ticks inside the boxes they ran in, moves taken back step by step, a key
+// that hands the game to the player, and a script with a mistake refused
+// before anything is played.
+#include <sstream>
+
 #include <QFile>
 #include <QMessageBox>
 #include <QTest>
@@ -12,6 +15,9 @@
 #include "screens/qt/main_window.h"
 #include "screens/qt/qt_view.h"
 #include "screens/qt/window_replay.h"
+#include "game/timeline.h"
+#include "replay/script_language.h"
+#include "replay/script_runner.h"
 #include "tests/qt/qt_test_support.h"
 
 namespace {
@@ -49,6 +55,7 @@ class WindowReplayTest : public QObject {
     Q_OBJECT
 private slots:
     void theScriptIsPlayedToItsBoard();
+    void movesTakenBackArePlayedStepByStep();
     void aKeyHandsTheGameToThePlayer();
     void aScriptWithAMistakeIsRefused();
 };
@@ -73,6 +80,29 @@ void WindowReplayTest::theScriptIsPlayedToItsBoard()
     answerNextBox([&death](QWidget* box) { death = qobject_cast<QMessageBox*>(box)->text(); });
     QVERIFY(waitUntil([&death] { return !death.isEmpty(); }, 3000));
     QCOMPARE(death, QStringLiteral("Excuse me, but I believe you're dead..."));
+}
+
+void WindowReplayTest::movesTakenBackArePlayedStepByStep()
+{
+    ReplayedGame r;
+    const QString script = QStringLiteral(
+        "file set.txt\nstart\nkey down\nkey down\nkey right\nkey right\nrewind 3\nkey right\nundo\nredo\n");
+    QCOMPARE(r.load(kLevel, script), QString());
+    QElapsedTimer took;
+    took.start();
+    r.replay.play();
+    // Three steps back at half a tick each.
+    QVERIFY(took.elapsed() >= 2 * 37);
+    // brimvale-script's runner ends the same script on the same board.
+    std::ostringstream out, err;
+    ScriptRunner runner("test", out, err);
+    std::istringstream in(("file " + r.dir.filePath(QStringLiteral("set.txt")) + "\n").toStdString() +
+                          script.section(QLatin1Char('\n'), 1).toStdString());
+    QCOMPARE(runner.run(in), 0);
+    for (int row = 0; row < kSide; ++row)
+        QCOMPARE(rowText(r.game.state(), row, 1), rowText(runner.game().state(), row, 1));
+    QCOMPARE(r.game.timeline()->at(), runner.game().timeline()->at());
+    QVERIFY(r.game.worldHold().heldFor(HoldReason::TakenBack));
 }
 
 void WindowReplayTest::aKeyHandsTheGameToThePlayer()
