@@ -10,7 +10,7 @@
 // What it keeps is small: each event with the draws it made, the answers
 // its boxes got and the events that ran inside them, and the random
 // source's state when it moved; and now and then a key frame, the whole
-// position as a search keeps it (levels/play_position.h, packed by
+// position as a search keeps it (play/play_position.h, packed by
 // play/position_codec.h) with the frozen and dead flags and the two timers.
 // The position before any event is the key frame before it with the events
 // between played again, in a game of the timeline's own (timeline_replay.h):
