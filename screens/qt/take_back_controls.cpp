@@ -93,7 +93,15 @@ void TakeBackControls::startRewind()
 {
     rewindStep();
     // From the keyboard it runs while the keys are held; from the menu it is one step.
-    if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) stepper_.start(qMax(1, worldTimer_.interval() / 2));
+    if (rewindKeyDown_) stepper_.start(qMax(1, worldTimer_.interval() / 2));
+}
+
+bool TakeBackControls::isRewindKey(const QKeyEvent* key) const
+{
+    const QKeyCombination pressed(key->modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key->key()));
+    for (const QKeySequence& keys : rewind_->shortcuts())
+        if (!keys.isEmpty() && keys[0] == pressed) return true;
+    return false;
 }
 
 void TakeBackControls::rewindStep()
@@ -146,9 +154,16 @@ bool TakeBackControls::eventFilter(QObject* watched, QEvent* event)
                             (key->key() == Qt::Key_Control && (combination.keyboardModifiers() & Qt::ControlModifier)) ||
                             (key->key() == Qt::Key_Alt && (combination.keyboardModifiers() & Qt::AltModifier));
             }
-        if (!key->isAutoRepeat() && rewindKey) stopRewind();
+        if (!key->isAutoRepeat() && rewindKey) {
+            rewindKeyDown_ = false;
+            stopRewind();
+        }
         break;
     }
+    case QEvent::ShortcutOverride:
+        // The rewind's own keys, about to trigger it: it runs while they are held.
+        if (isRewindKey(static_cast<QKeyEvent*>(event))) rewindKeyDown_ = true;
+        break;
     case QEvent::KeyPress: {
         // Any plain key goes on from a move taken back, as the game's keys
         // do; not a modifier, nor a key with Ctrl or Alt (a menu's letter).
@@ -162,7 +177,10 @@ bool TakeBackControls::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::WindowDeactivate:
-        if (watched == &window_) stopRewind();
+        if (watched == &window_) {
+            rewindKeyDown_ = false;
+            stopRewind();
+        }
         break;
     case QEvent::Resize:
         if (watched == window_.board()) showHeld();

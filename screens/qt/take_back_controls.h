@@ -17,6 +17,7 @@
 class GameInput;
 class MainWindow;
 class QAction;
+class QKeyEvent;
 class QLabel;
 
 class TakeBackControls : public QObject {
@@ -46,6 +47,7 @@ private:
     void startRewind();
     void rewindStep();
     void stopRewind();
+    bool isRewindKey(const QKeyEvent* key) const;
     void moved();
     void showHeld();
 
@@ -56,5 +58,6 @@ private:
     QAction* rewind_;
     QAction* redo_;
     QTimer stepper_;
+    bool rewindKeyDown_ = false;
     QLabel* overlay_;  // over the board, for when the status bar is off
 };

@@ -127,6 +127,23 @@ void TakeBackTest::heldShiftBackspaceRewindsStepByStepUntilLetGo()
     QCOMPARE(t.timeline().at(), 0u);
     QCOMPARE(t.w.state().board().lv1[kStart], Code("16"));
     QTest::keyRelease(&t.main, Qt::Key_Backspace, Qt::ShiftModifier);
+
+    // A key of the player's own rewinds the same way, Shift or not; from the
+    // menu it is one step.
+    t.moves.rewindAction()->setShortcuts({QKeySequence(Qt::Key_F2)});
+    t.moves.redoAction()->trigger();
+    QTest::keyClick(&t.main, Qt::Key_Left);
+    QVERIFY(waitUntil([&] { return t.timeline().at() >= 10; }));
+    QTest::keyPress(&t.main, Qt::Key_F2);
+    QVERIFY(t.moves.rewinding());
+    const std::size_t held = t.timeline().at();
+    QVERIFY(waitUntil([&] { return t.timeline().at() + 3 <= held; }));
+    QTest::keyRelease(&t.main, Qt::Key_F2);
+    QVERIFY(!t.moves.rewinding());
+    const std::size_t letGo = t.timeline().at();
+    t.moves.rewindAction()->trigger();
+    QCOMPARE(t.timeline().at(), letGo - 1);
+    QVERIFY(!t.moves.rewinding());
 }
 
 void TakeBackTest::redoKeysGoForwardAgain()
