@@ -45,6 +45,9 @@ SdlGamepadSource::SdlGamepadSource()
     // The game's window is Qt's, never SDL's: SDL must not wait for a window
     // of its own to have the focus before it reports the pads.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // Nor take over Ctrl+C and SIGTERM, which it would turn into a quit event
+    // of its own that the game never reads: they end the game as before.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     working_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 

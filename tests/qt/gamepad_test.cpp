@@ -6,6 +6,8 @@
 // the stick as the arrows with their repeat, A as the gun, plugged and
 // unplugged while the game runs, and left alone while no window of the game
 // has the keyboard.
+#include <csignal>
+
 #include <SDL2/SDL.h>
 
 #include <QAction>
@@ -59,11 +61,38 @@ private:
 class GamepadTest : public QObject {
     Q_OBJECT
 private slots:
+    // First, while SDL is not yet set up in this program.
+    void interruptAndTerminateStillEndTheGame();
     void aPadPlaysALevelAsTheKeysDo();
     void aTakesABoxsOk();
     void buttonsAreRebindableAndRemembered();
     void backUndoes();
 };
+
+void GamepadTest::interruptAndTerminateStillEndTheGame()
+{
+    // Ctrl+C in a terminal and the desktop's SIGTERM at log-out end the game
+    // as they end any program: the pads' source must not take them over (SDL
+    // would make them an event of its own, which the game never reads).
+    const int stops[] = {SIGINT, SIGTERM};
+    struct sigaction testHarness[2];
+    for (int k = 0; k < 2; ++k) {
+        sigaction(stops[k], nullptr, &testHarness[k]);
+        std::signal(stops[k], SIG_DFL);
+    }
+    bool left[2] = {};
+    {
+        const SdlGamepadSource source;
+        for (int k = 0; k < 2; ++k) {
+            struct sigaction now;
+            sigaction(stops[k], nullptr, &now);
+            left[k] = now.sa_handler == SIG_DFL;
+        }
+    }
+    for (int k = 0; k < 2; ++k) sigaction(stops[k], &testHarness[k], nullptr);
+    QVERIFY2(left[0], "SIGINT was taken over");
+    QVERIFY2(left[1], "SIGTERM was taken over");
+}
 
 void GamepadTest::aPadPlaysALevelAsTheKeysDo()
 {
