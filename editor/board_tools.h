@@ -71,6 +71,7 @@ struct BoardClip {
     bool empty() const { return width == 0; }
     // Whether cell (row, col) of the block puts a code on either layer.
     bool puts(int row, int col) const;
+    friend bool operator==(const BoardClip&, const BoardClip&) = default;
 };
 
 // The tile alone, on the layer it is painted on.

@@ -104,9 +104,9 @@ QRect BoardCanvas::stampBounds() const
 
 void BoardCanvas::setStampPreview(const BoardClip* stamp, int top, int left)
 {
-    if (stamp == stamp_ && top == stampTop_ && left == stampLeft_) return;
+    if (stamp ? stamp_ && *stamp == *stamp_ && top == stampTop_ && left == stampLeft_ : !stamp_) return;
     if (stamp_) update(stampBounds());
-    stamp_ = stamp;
+    stamp_ = stamp ? std::optional<BoardClip>(*stamp) : std::nullopt;
     stampTop_ = top;
     stampLeft_ = left;
     if (stamp_) update(stampBounds());

@@ -41,7 +41,8 @@ public:
     void setSelection(std::optional<CellMask> mask);
     void setRectanglePreview(std::optional<CellRect> rect);
     // The brush's block shown where a click would stamp it, its top-left at
-    // (top, left); null hides it. The stamp must outlive its showing.
+    // (top, left); null hides it. The canvas keeps a copy, so that a block
+    // turned or captured anew in the same place is shown anew.
     void setStampPreview(const BoardClip* stamp, int top, int left);
     // The character's path, cell by cell, drawn as a line; its last cell
     // marked.
@@ -104,7 +105,7 @@ private:
     LayerView view_ = LayerView::Both;
     std::optional<CellMask> selection_;
     std::optional<CellRect> preview_;
-    const BoardClip* stamp_ = nullptr;
+    std::optional<BoardClip> stamp_;
     int stampTop_ = 0, stampLeft_ = 0;
     std::vector<int> route_;
     std::optional<Position> position_;

@@ -173,6 +173,25 @@ void answerBox(QString* text, const QString& answer)
 // "Near" has its exit three steps to the right; "Walled" has its start
 // walled in; "Nobody" has no start; the last is named "Near" again, so the
 // password box never reaches it.
+// The region a widget is asked to repaint, gathered from its paint events.
+class PaintedRegion : public QObject
+{
+public:
+    explicit PaintedRegion(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    QRegion take() { return std::exchange(region_, QRegion()); }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == widget_ && event->type() == QEvent::Paint) region_ += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+    QRegion region_;
+};
+
 QString proveFixture(const QTemporaryDir& dir, const QString& fileName = QStringLiteral("drafts.txt"))
 {
     const int start = kNewLevelStart;
@@ -1094,6 +1113,27 @@ void EditorWindowTest::rightDragCapturesAStampThatTurnsAndPaints()
     mouse(&w.canvas(), QEvent::MouseMove, centreOf(w, 0), Qt::NoButton, Qt::NoButton);
     QVERIFY(w.canvas().grab().toImage() != shown);
     QCOMPARE(codeAt(w, 0, Layer::Object, 10 * kSide + 5), Code("00"));
+
+    // Each turn shows the block turned where the mouse rests, at once: the
+    // board repainted only where it was asked to be shows what a board
+    // painted whole shows (no block left as it was, nor a piece of it).
+    mouse(&w.canvas(), QEvent::MouseMove, centreOf(w, 10 * kSide + 5), Qt::NoButton, Qt::NoButton);
+    QApplication::processEvents();
+    PaintedRegion painted(&w.canvas());
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_X), QKeyCombination(Qt::Key_Z), QKeyCombination(Qt::Key_Y),
+                                      QKeyCombination(Qt::SHIFT, Qt::Key_Z)}) {
+        const QImage before = w.canvas().grab().toImage();
+        painted.take();
+        QTest::keyClick(&w, key.key(), key.keyboardModifiers());
+        QApplication::processEvents();
+        const QRegion region = painted.take();
+        QImage partial = before;
+        // (An empty region would render the whole board.)
+        if (!region.isEmpty()) w.canvas().render(&partial, region.boundingRect().topLeft(), region);
+        QCOMPARE(partial, w.canvas().grab().toImage());
+    }
+    // Back as captured: the cannon facing right.
+    QCOMPARE(w.tools().stamp().codes[1][0], Code("01"));
 
     // Z turns it upright, the cannon now facing down; a click stamps it with
     // the mouse on its top cell.
