@@ -144,6 +144,7 @@ EditorWindow::EditorWindow()
     connect(levelList_, &LevelList::moveAsked, this,
             [this](int from, int to) { listLevelEdit(document_.moveLevel(from, to)); });
     connect(palette_, &TilePalette::tileChosen, tools_, &ToolControl::chooseTile);
+    connect(palette_, &TilePalette::searchTaken, canvas_, [this] { canvas_->setFocus(); });
     connect(tools_, &ToolControl::tilePicked, palette_, &TilePalette::showTile);
     connect(tools_, &ToolControl::status, this, [this](const QString& text) { statusBar()->showMessage(text, 5000); });
     connect(tools_, &ToolControl::selectionChanged, this, &EditorWindow::refreshCommands);

@@ -131,7 +131,10 @@ TilePalette::TilePalette(QWidget* parent)
     connect(search_, &QLineEdit::textChanged, this, &TilePalette::filter);
     // Enter takes the first tile found.
     connect(search_, &QLineEdit::returnPressed, this, [this] {
-        if (const QList<QToolButton*> found = visibleTiles(); !found.isEmpty()) found.front()->click();
+        if (const QList<QToolButton*> found = visibleTiles(); !found.isEmpty()) {
+            found.front()->click();
+            emit searchTaken();
+        }
     });
     filter({});
     // Wide enough for a whole row of tiles beside the scroll bar, once the

@@ -32,6 +32,8 @@ public:
 
 signals:
     void tileChosen(Code code);
+    // Enter took the tile found: the keys go back to the board.
+    void searchTaken();
 
 private:
     void filter(const QString& text);

@@ -951,8 +951,14 @@ void EditorWindowTest::paletteSearchFindsTilesByNameCaptionOrCode()
     // A word of a name finds the tiles so named before any whose help
     // mentions it, and Enter takes the first.
     QCOMPARE(found(QStringLiteral("arrow")).first(), QStringLiteral("57"));
+    w.palette().searchBox()->setFocus();
     QTest::keyClick(w.palette().searchBox(), Qt::Key_Return);
     QCOMPARE(w.tools().tile(), Code("57"));
+    // The board has the keys again: F is the bucket, not a letter searched.
+    QCOMPARE(QApplication::focusWidget(), &w.canvas());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F);
+    QCOMPARE(w.tools().tool(), Tool::Bucket);
+    QCOMPARE(w.palette().searchBox()->text(), QStringLiteral("arrow"));
     QVERIFY(crate->toolTip().contains(QStringLiteral("You can push it around")));
 
     // The series are headed in words, without the tile list's codes and layers.
