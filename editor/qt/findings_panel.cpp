@@ -73,6 +73,12 @@ void FindingsPanel::refresh()
         if (f.layer) where = f.layer == Layer::Floor ? QStringLiteral("floor") : QStringLiteral("objects");
         if (f.row >= 0) where += QStringLiteral(", row %1").arg(f.row);
         if (f.column >= 0) where += QStringLiteral(", column %1").arg(f.column);
+        // A finding about the file as a whole has no level to point at: the
+        // place in its text is where to mend it (a lost quote, items left over).
+        if (f.level == 0 && f.line > 0) {
+            where = QStringLiteral("line %1").arg(f.line);
+            if (f.lineColumn > 0) where += QStringLiteral(", column %1").arg(f.lineColumn);
+        }
         const QString level = f.level > 0 ? QStringLiteral("%1. %2").arg(f.level).arg(QString::fromStdString(f.levelName))
                                           : QStringLiteral("the file");
         auto* item = new QTreeWidgetItem({QString::fromLatin1(severityName(f.severity)), level, where,

@@ -268,6 +268,7 @@ private slots:
     void ctrlWheelZooms();
     void recentFilesListTheLastOpenedFirst();
     void findingsFollowTheEditsAndLeadToTheirCell();
+    void aLostQuoteIsFoundWhereItOpened();
     void keysOfTheCommonTileMapEditors();
     void rightDragCapturesAStampThatTurnsAndPaints();
     void selectionsTurnClearAndFillInPlace();
@@ -1046,6 +1047,28 @@ void EditorWindowTest::findingsFollowTheEditsAndLeadToTheirCell()
     QCOMPARE(list->topLevelItemCount(), before - 1);
     run(w, "undo");
     QVERIFY(waitUntil([&] { return list->topLevelItemCount() == before; }));
+}
+
+void EditorWindowTest::aLostQuoteIsFoundWhereItOpened()
+{
+    // The first level's message has lost its closing quote.
+    std::string bytes = writeLevelSet(LevelSet{{newLevel("A"), newLevel("B")}, {}}).bytes;
+    const std::size_t lineEnd = bytes.find_first_of("\r\n");
+    QCOMPARE(bytes[lineEnd - 1], '"');
+    bytes.erase(lineEnd - 1, 1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lost.txt"));
+    writeBytes(path, bytes);
+    EditorWindow w;
+    showActive(w);
+    QVERIFY(w.files().openPath(path));
+    // The file has no level of its own to point at: the finding says where
+    // in the file the quote opened, as the place to mend it.
+    const QTreeWidgetItem* first = w.findings().list()->topLevelItem(0);
+    QVERIFY(first);
+    QVERIFY2(first->text(3).startsWith(QStringLiteral("this double quote is closed only by")), qPrintable(first->text(3)));
+    QCOMPARE(first->text(1), QStringLiteral("the file"));
+    QCOMPARE(first->text(2), QStringLiteral("line 1, column 1"));
 }
 
 void EditorWindowTest::keysOfTheCommonTileMapEditors()
