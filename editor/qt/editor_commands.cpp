@@ -73,7 +73,7 @@ std::vector<EditorCommand> EditorWindow::commandTable()
          .tip = QT_TR_NOOP("Puts a link on the clipboard that opens the set, at the level shown, in the browser "
                            "version of the game"),
          .separatorBefore = true},
-        {.name = "webSite", .menu = kFile, .text = QT_TR_NOOP("Web Link &Address..."), .run = [this] { askWebSite(); }},
+        {.name = "webSite", .menu = kFile, .text = QT_TR_NOOP("Web Link A&ddress..."), .run = [this] { askWebSite(); }},
         {.name = "quit", .menu = kFile, .text = QT_TR_NOOP("&Quit"), .keys = {key(Qt::CTRL | Qt::Key_Q)},
          .run = [this] { close(); }, .separatorBefore = true},
 
@@ -99,7 +99,7 @@ std::vector<EditorCommand> EditorWindow::commandTable()
         {.name = "selectNone", .menu = kEdit, .text = QT_TR_NOOP("Select &None"), .keys = {key(Qt::Key_Escape)},
          .run = [this] { tools_->clearSelection(); }},
         turn("mirrorLeftRight", QT_TR_NOOP("&Mirror Left to Right"), key(Qt::Key_X), Turn::MirrorLeftRight, true),
-        turn("mirrorUpDown", QT_TR_NOOP("Mirror &Top to Bottom"), key(Qt::Key_Y), Turn::MirrorUpDown),
+        turn("mirrorUpDown", QT_TR_NOOP("Mirror Top to &Bottom"), key(Qt::Key_Y), Turn::MirrorUpDown),
         turn("rotateClockwise", QT_TR_NOOP("R&otate Clockwise"), key(Qt::Key_Z), Turn::Clockwise),
         turn("rotateAnticlockwise", QT_TR_NOOP("Rotate Anticloc&kwise"), key(Qt::SHIFT | Qt::Key_Z), Turn::Anticlockwise),
 
@@ -147,7 +147,7 @@ std::vector<EditorCommand> EditorWindow::commandTable()
          .run = [this] { prove_->cancel(); }, .enabled = [this] { return prove_->running(); }},
         {.name = "saveProof", .menu = kLevel, .text = QT_TR_NOOP("Save Pro&of..."), .run = [this] { prove_->saveProof(); },
          .enabled = [this] { return prove_->hasRoute(); }},
-        {.name = "previousLevel", .menu = kLevel, .text = QT_TR_NOOP("&Previous Level"), .keys = {key(Qt::Key_PageUp)},
+        {.name = "previousLevel", .menu = kLevel, .text = QT_TR_NOOP("P&revious Level"), .keys = {key(Qt::Key_PageUp)},
          .run = [this] { showLevel(std::max(0, level() - 1)); }, .separatorBefore = true},
         {.name = "nextLevel", .menu = kLevel, .text = QT_TR_NOOP("&Next Level"), .keys = {key(Qt::Key_PageDown)},
          .run = [this] { showLevel(std::min(document_.levelCount() - 1, level() + 1)); }},
@@ -169,7 +169,7 @@ std::vector<EditorCommand> EditorWindow::commandTable()
          .separatorBefore = true},
         layers("viewBoth", QT_TR_NOOP("&Both Layers"), Qt::Key_1, LayerView::Both),
         layers("viewFloor", QT_TR_NOOP("F&loor Only"), Qt::Key_2, LayerView::FloorOnly),
-        layers("viewObjects", QT_TR_NOOP("&Objects over Dimmed Floor"), Qt::Key_3, LayerView::ObjectsOverDimmedFloor),
+        layers("viewObjects", QT_TR_NOOP("Objects over &Dimmed Floor"), Qt::Key_3, LayerView::ObjectsOverDimmedFloor),
 
         {.name = "keyboardShortcuts", .menu = kHelp, .text = QT_TR_NOOP("&Keyboard Shortcuts"),
          .keys = {key(Qt::CTRL | Qt::Key_Slash)}, .run = [this] { showShortcuts(); }},

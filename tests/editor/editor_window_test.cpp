@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -273,6 +274,7 @@ private slots:
     void rightDragCapturesAStampThatTurnsAndPaints();
     void selectionsTurnClearAndFillInPlace();
     void keyboardShortcutsListEveryCommandKey();
+    void everyMenuItemHasALetterOfItsOwn();
     void theWholeBoardIsInViewAndFitFindsTheZoom();
     void editsLeftByACrashAreOfferedBack();
     void aFileChangedOnDiskIsNoticedAndAskedAgainBeforeSaving();
@@ -1243,6 +1245,33 @@ void EditorWindowTest::keyboardShortcutsListEveryCommandKey()
     }
     for (const char* words : {"Stamp Brush", "Right-drag", "Shift+click", "Ctrl+Y"})
         QVERIFY2(text.contains(QLatin1String(words)), words);
+}
+
+void EditorWindowTest::everyMenuItemHasALetterOfItsOwn()
+{
+    // Alt+L, P must play in place at once: a letter two items of a menu
+    // share only moves between them.
+    EditorWindow w;
+    const auto letterOf = [](const QString& text) {
+        for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < text.size();
+             at = text.indexOf(QLatin1Char('&'), at + 2))
+            if (text[at + 1] != QLatin1Char('&')) return text[at + 1].toLower();
+        return QChar();
+    };
+    QSet<QChar> menus;
+    for (const QAction* bar : w.menuBar()->actions()) {
+        QVERIFY2(!menus.contains(letterOf(bar->text())), qPrintable(bar->text()));
+        menus.insert(letterOf(bar->text()));
+        QSet<QChar> letters;
+        for (const QAction* item : bar->menu()->actions()) {
+            if (item->isSeparator()) continue;
+            const QChar letter = letterOf(item->text());
+            QVERIFY2(!letter.isNull(), qPrintable(item->text()));
+            QVERIFY2(!letters.contains(letter), qPrintable(bar->text() + QStringLiteral(" → ") + item->text()));
+            letters.insert(letter);
+        }
+    }
+    QCOMPARE(menus.size(), 6);
 }
 
 void EditorWindowTest::theWholeBoardIsInViewAndFitFindsTheZoom()
