@@ -23,13 +23,14 @@
 //   level or ended the game, the game abandons the event that opened the box
 //   once the box returns (play/game_state.h tells how); the view only returns
 //   the box's answer.
-// The three front ends show how: the Qt windows (screens/qt/qt_view.cpp: a
-// box's own event loop runs the timers' queued ticks while Qt keeps the
-// player's input from the game's windows; endGame leaves every event loop),
-// the browser's (web/view/web_view.cpp: waitForAnswer takes only ticks off
-// the page's queue until its box is answered) and brimvale-script's recorder
+// The front ends show how: the Qt windows (screens/qt/qt_view.cpp: a box's
+// own event loop runs the timers' queued ticks while Qt keeps the player's
+// input from the game's windows; endGame leaves every event loop), the
+// browser's (web/view/web_view.cpp: waitForAnswer takes only ticks off the
+// page's queue until its box is answered), brimvale-script's recorder
 // (replay/recorder_view.cpp: a script's during-box commands run while the box
-// is open).
+// is open) and the editor's Play in Place (editor/qt/play_in_place.cpp: its
+// boxes are the window's modal ones, and it stops once they are closed).
 #pragma once
 
 #include <string>
