@@ -42,9 +42,9 @@ QPixmap tilePicture(int pic)
 
 QPixmap objectPicture(int pic)
 {
-    static std::array<QPixmap, 100> cache;
-    static std::array<bool, 100> looked{};
-    if (pic < 1 || pic > 99) return QPixmap();
+    static std::array<QPixmap, kCodeValues> cache;
+    static std::array<bool, kCodeValues> looked{};
+    if (pic < 1 || pic >= kCodeValues) return QPixmap();
     if (!looked[pic]) {
         looked[pic] = true;
         // Null where the tile has no such picture.
@@ -75,8 +75,8 @@ QString markedColour(int pic)
 
 QPixmap markPicture(int pic)
 {
-    static std::array<QPixmap, 100> cache;
-    if (pic < 1 || pic > 99) return QPixmap();
+    static std::array<QPixmap, kCodeValues> cache;
+    if (pic < 1 || pic >= kCodeValues) return QPixmap();
     const QString colour = markedColour(pic);
     if (colour.isEmpty()) return QPixmap();
     if (cache[pic].isNull()) cache[pic] = loadPicture(QStringLiteral("marks/%1.xpm").arg(colour));
