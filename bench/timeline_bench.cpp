@@ -24,7 +24,7 @@ enum Board : int { kOwnBusiest, kBusyBoard };
 class EnteringView : public BenchView {
 public:
     std::string answer;
-    std::string inputBox(const std::string&, const std::string&) override { return answer; }
+    std::string inputBox(const Message&, const Message&) override { return answer; }
 };
 
 struct BusyGame {

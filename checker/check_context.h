@@ -33,7 +33,7 @@ public:
 
     // Adds a finding placed at byte `offset` of the text; the caller fills
     // in the level, layer, row and column where they apply.
-    Finding& add(Severity severity, std::string text, std::size_t offset)
+    Finding& add(Severity severity, Message text, std::size_t offset)
     {
         const TextPosition at = lines_.at(offset);
         Finding& f = out_.emplace_back();
@@ -49,7 +49,7 @@ public:
     void placeInLevel(Finding& f, std::size_t item) const;
 
     // A finding about the file as a whole, with no place in it.
-    Finding& addForFile(Severity severity, std::string text)
+    Finding& addForFile(Severity severity, Message text)
     {
         Finding& f = out_.emplace_back();
         f.severity = severity;
@@ -64,8 +64,9 @@ private:
     std::vector<Finding>& out_;
 };
 
-// "1 item", "3 items".
-std::string counted(long long n, const char* one, const char* many);
+// The checker's words, in the translators' context "Checker".
+#define CHECKER_TEXT(text) BRIMVALE_TEXT("Checker", text)
+#define CHECKER_COUNTED(many, one) BRIMVALE_COUNTED("Checker", many, one)
 
 // The code point of the control character (C0, DEL or C1) that starts at
 // byte i of UTF-8 text, or -1.

@@ -7,40 +7,43 @@
 #include "checker/check_context.h"
 #include "checker/level_set_check.h"
 
-const char* severityName(Severity severity)
+Message severityName(Severity severity)
 {
     switch (severity) {
-    case Severity::Error: return "error";
-    case Severity::Warning: return "warning";
+    case Severity::Error: return CHECKER_TEXT("error");
+    case Severity::Warning: return CHECKER_TEXT("warning");
     case Severity::Note: break;
     }
-    return "note";
+    return CHECKER_TEXT("note");
 }
 
-std::string levelPlace(const Finding& f)
+Message levelPlace(const Finding& f)
 {
     if (f.level == 0) return {};
-    std::string place = "level " + std::to_string(f.level) + " \"" + shown(f.levelName) + "\"";
+    const Message level = std::to_string(f.level);
+    const Message name = shown(f.levelName);
+    const Message row = std::to_string(f.row);
+    const Message column = std::to_string(f.column);
+    const bool floor = f.layer == Layer::Floor;
+    if (f.layer && f.column >= 0)
+        return {floor ? CHECKER_TEXT("level %1 \"%2\", floor row %3, column %4")
+                      : CHECKER_TEXT("level %1 \"%2\", object row %3, column %4"),
+                {level, name, row, column}};
     if (f.layer)
-        place += std::string(", ") + (*f.layer == Layer::Floor ? "floor" : "object") + " row " + std::to_string(f.row);
-    if (f.column >= 0) place += ", column " + std::to_string(f.column);
-    return place;
+        return {floor ? CHECKER_TEXT("level %1 \"%2\", floor row %3") : CHECKER_TEXT("level %1 \"%2\", object row %3"),
+                {level, name, row}};
+    if (f.column >= 0) return {CHECKER_TEXT("level %1 \"%2\", column %3"), {level, name, column}};
+    return {CHECKER_TEXT("level %1 \"%2\""), {level, name}};
 }
 
-std::string formatFinding(const std::string& file, const Finding& f)
+Message formatFinding(const std::string& file, const Finding& f)
 {
-    std::string line = file;
-    if (f.line > 0) line += ":" + std::to_string(f.line);
-    if (f.line > 0 && f.lineColumn > 0) line += ":" + std::to_string(f.lineColumn);
-    line += std::string(": ") + severityName(f.severity) + ": ";
-    const std::string place = levelPlace(f);
-    if (!place.empty()) line += place + ": ";
-    return line + f.text;
-}
-
-std::string counted(long long n, const char* one, const char* many)
-{
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+    std::string at = file;
+    if (f.line > 0) at += ":" + std::to_string(f.line);
+    if (f.line > 0 && f.lineColumn > 0) at += ":" + std::to_string(f.lineColumn);
+    // The form compilers use, whatever the language.
+    if (f.level == 0) return {TextKey{"Checker", "%1: %2: %3"}, {at, severityName(f.severity), f.text}};
+    return {TextKey{"Checker", "%1: %2: %3: %4"}, {at, severityName(f.severity), levelPlace(f), f.text}};
 }
 
 int controlCodeAt(std::string_view t, std::size_t i)

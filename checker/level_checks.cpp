@@ -27,20 +27,11 @@ struct Spot {
     }
 };
 
-// A tile's name without the catalogue's closing dot and remarks:
-// "Falling Floor. [Anything ...]" is "Falling Floor".
-std::string_view plainName(std::string_view name)
+// A text about a cell, and how many cells share it where there are more.
+Message inCells(const Message& text, const Spot& spot)
 {
-    if (const auto remark = name.find(". ["); remark != std::string_view::npos) name = name.substr(0, remark);
-    if (name.ends_with('.')) name.remove_suffix(1);
-    return name;
-}
-
-const char* layerWord(Layer layer) { return layer == Layer::Floor ? "floor" : "object"; }
-
-std::string inCells(const Spot& spot)
-{
-    return spot.count > 1 ? " (" + std::to_string(spot.count) + " cells; this is the first)" : "";
+    if (spot.count < 2) return text;
+    return {CHECKER_TEXT("%1 (%2 cells; this is the first)"), {text, std::to_string(spot.count)}};
 }
 
 class LevelCheck {
@@ -66,15 +57,15 @@ private:
     const std::string& item(std::size_t k) const { return cx_.read().items[base_ + k]; }
     std::size_t offset(std::size_t k) const { return cx_.source().places[base_ + k].start; }
 
-    Finding& add(Severity severity, std::string text, std::size_t k, std::size_t at)
+    Finding& add(Severity severity, Message text, std::size_t k, std::size_t at)
     {
         Finding& f = cx_.add(severity, std::move(text), at);
         cx_.placeInLevel(f, base_ + k);
         return f;
     }
     // A finding about the level as a whole, placed at its name.
-    Finding& addForLevel(Severity severity, std::string text) { return add(severity, std::move(text), 1, offset(1)); }
-    Finding& addAtCell(Severity severity, std::string text, Layer layer, const Spot& spot)
+    Finding& addForLevel(Severity severity, Message text) { return add(severity, std::move(text), 1, offset(1)); }
+    Finding& addAtCell(Severity severity, Message text, Layer layer, const Spot& spot)
     {
         const std::size_t row = 2 + static_cast<std::size_t>(layer) * kSide + static_cast<std::size_t>(spot.row);
         Finding& f = add(severity, std::move(text), row, spot.offset);
@@ -90,7 +81,8 @@ private:
             const std::size_t tail = p.start + p.size + 1;
             const std::string_view skipped = std::string_view(cx_.source().text).substr(tail, p.skipped);
             if (skipped.find_first_not_of(" \t") == std::string_view::npos) continue;
-            add(Severity::Warning, "the game ignores \"" + shown(skipped) + "\" after the closing quote", k, tail);
+            add(Severity::Warning, {CHECKER_TEXT("the game ignores \"%1\" after the closing quote"), {shown(skipped)}}, k,
+                tail);
         }
     }
 
@@ -99,17 +91,18 @@ private:
         const std::string& name = item(1);
         if (name.empty()) {
             addForLevel(Severity::Warning,
-                        "the level has no name: its caption is blank and only an empty password leads to it");
+                        CHECKER_TEXT("the level has no name: its caption is blank and only an empty password leads to it"));
             return;
         }
         const auto [first, isNew] = firstWithName.emplace(name, level_);
         if (!isNew)
-            addForLevel(Severity::Warning, "level " + std::to_string(first->second) +
-                                               " has the same name, so the password leads only to level " +
-                                               std::to_string(first->second));
-        if (name.front() == ' ' || name.back() == ' ')
-            addForLevel(Severity::Note, std::string("the name ") + (name.front() == ' ' ? "begins" : "ends") +
-                                            " with a space, which the password must hold too");
+            addForLevel(Severity::Warning,
+                        {CHECKER_TEXT("level %1 has the same name, so the password leads only to level %1"),
+                         {std::to_string(first->second)}});
+        if (name.front() == ' ')
+            addForLevel(Severity::Note, CHECKER_TEXT("the name begins with a space, which the password must hold too"));
+        else if (name.back() == ' ')
+            addForLevel(Severity::Note, CHECKER_TEXT("the name ends with a space, which the password must hold too"));
     }
 
     void checkRow(Layer layer, int row)
@@ -157,7 +150,7 @@ private:
     {
         const Code code = Code::fromText(text);
         if (!code.isTwoDigit()) {
-            Finding& f = add(Severity::Error, "\"" + shown(text) + "\" is not a tile code",
+            Finding& f = add(Severity::Error, {CHECKER_TEXT("\"%1\" is not a tile code"), {shown(text)}},
                              2 + static_cast<std::size_t>(layer) * kSide + static_cast<std::size_t>(row), at);
             f.column = col;
             return;
@@ -165,13 +158,13 @@ private:
         seen_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(code.value())].see(row, col, at);
     }
 
-    static std::string rowLengthText(int chars)
+    static Message rowLengthText(int chars)
     {
-        const std::string has = "the row has " + std::to_string(chars) + " characters, not 30";
-        if (chars > 2 * kSide) return has + ": the game ignores those after the 30th";
+        const Message has(CHECKER_TEXT("the row has %1 characters, not 30"), {std::to_string(chars)});
+        if (chars > 2 * kSide) return {CHECKER_TEXT("%1: the game ignores those after the 30th"), {has}};
         const int first = chars / 2;
-        if (first == kSide - 1) return has + ": column 14 is incomplete";
-        return has + ": columns " + std::to_string(first) + " to 14 are incomplete";
+        if (first == kSide - 1) return {CHECKER_TEXT("%1: column 14 is incomplete"), {has}};
+        return {CHECKER_TEXT("%1: columns %2 to 14 are incomplete"), {has, std::to_string(first)}};
     }
 
     const Spot& floor(Code c) const { return seen_[0][static_cast<std::size_t>(c.value())]; }
@@ -184,27 +177,28 @@ private:
         const Spot& shielded = object(tile::ShieldedCharacter);
         const int characters = start.count + stepped.count + shielded.count;
         if (characters == 0) {
-            addForLevel(Severity::Error, "no character: the object layer holds no start \"16\" (nor \"18\" or \"99\"), "
-                                         "so the arrow keys move nothing");
+            addForLevel(Severity::Error, CHECKER_TEXT("no character: the object layer holds no start \"16\" (nor \"18\" "
+                                                      "or \"99\"), so the arrow keys move nothing"));
             return;
         }
         const Spot& first = start.count > 0 ? start : stepped.count > 0 ? stepped : shielded;
         if (characters > 1)
             addAtCell(Severity::Note,
-                      std::to_string(characters) + " characters on the board: every arrow key moves each of them",
+                      {CHECKER_TEXT("%1 characters on the board: every arrow key moves each of them"),
+                       {std::to_string(characters)}},
                       Layer::Object, first);
         else if (start.count == 0)
             addAtCell(Severity::Note,
-                      "the character begins as \"" +
-                          (stepped.count ? tile::Character : tile::ShieldedCharacter).text() +
-                          "\", not on a start square \"16\"",
+                      {CHECKER_TEXT("the character begins as \"%1\", not on a start square \"16\""),
+                       {(stepped.count ? tile::Character : tile::ShieldedCharacter).text()}},
                       Layer::Object, first);
     }
 
     void checkWayOut(const std::string& path)
     {
         if (object(tile::Exit).count == 0 && floor(tile::CreditsToken).count == 0)
-            addForLevel(Severity::Warning, "no exit \"17\" and no credits token \"45\": the level cannot be won");
+            addForLevel(Severity::Warning,
+                        CHECKER_TEXT("no exit \"17\" and no credits token \"45\": the level cannot be won"));
         const Spot& token = floor(tile::CreditsToken);
         if (token.count == 0 || path.empty()) return;
         // The game opens a set by its whole path: a bare "Brimvale.txt" is the own set too.
@@ -212,22 +206,24 @@ private:
         const std::filesystem::path whole = std::filesystem::absolute(path, ec);
         if (!isOwnLevelSet(ec ? path : whole.string()))
             addAtCell(Severity::Note,
-                      "the credits token \"45\" does nothing here: only the game's own set, a file named "
-                      "\"Brimvale.txt\", has credits",
+                      CHECKER_TEXT("the credits token \"45\" does nothing here: only the game's own set, a file named "
+                                   "\"Brimvale.txt\", has credits"),
                       Layer::Floor, token);
         else if (level_ != cx_.read().numlevels)
-            addAtCell(Severity::Note, "the credits token ends the game before the last level", Layer::Floor, token);
+            addAtCell(Severity::Note, CHECKER_TEXT("the credits token ends the game before the last level"), Layer::Floor,
+                      token);
     }
 
     void checkMessage()
     {
         const Spot& squares = floor(tile::MessageSquare);
         if (!item(0).empty() && squares.count == 0)
-            add(Severity::Warning, "the level message can never be read: the floor has no message square \"30\"", 0,
+            add(Severity::Warning,
+                CHECKER_TEXT("the level message can never be read: the floor has no message square \"30\""), 0,
                 offset(0));
         if (item(0).empty() && squares.count > 0)
-            addAtCell(Severity::Warning, "this message square shows an empty message: the level has none", Layer::Floor,
-                      squares);
+            addAtCell(Severity::Warning, CHECKER_TEXT("this message square shows an empty message: the level has none"),
+                      Layer::Floor, squares);
     }
 
     void checkFloorsAndLayers()
@@ -235,8 +231,8 @@ private:
         const Spot& noFloor = floor(tile::None);
         if (noFloor.count > 0)
             addAtCell(Severity::Warning,
-                      "\"00\" is no floor tile: the cell shows black wherever no object stands on it" +
-                          inCells(noFloor),
+                      inCells(CHECKER_TEXT("\"00\" is no floor tile: the cell shows black wherever no object stands on it"),
+                              noFloor),
                       Layer::Floor, noFloor);
         for (int layer = 0; layer < 2; ++layer)
             for (int v = 1; v < kCodeValues; ++v) {
@@ -244,11 +240,12 @@ private:
                 if (spot.count == 0) continue;
                 const TileInfo& tile = *findTile(Code::of(v));
                 if (static_cast<int>(tile.layer) == layer) continue;
-                addAtCell(Severity::Note,
-                          "\"" + tile.code.text() + "\" " + std::string(plainName(tile.name)) + " is " +
-                              (tile.layer == Layer::Floor ? "a floor" : "an object") + " tile, here on the " +
-                              layerWord(static_cast<Layer>(layer)) + " layer" + inCells(spot),
-                          static_cast<Layer>(layer), spot);
+                // A tile is on the layer the catalogue does not give it: the other one.
+                const Message said(tile.layer == Layer::Floor
+                                       ? CHECKER_TEXT("\"%1\" %2 is a floor tile, here on the object layer")
+                                       : CHECKER_TEXT("\"%1\" %2 is an object tile, here on the floor layer"),
+                                   {tile.code.text(), TextKey{"Tiles", tile.label}});
+                addAtCell(Severity::Note, inCells(said, spot), static_cast<Layer>(layer), spot);
             }
     }
 

@@ -59,7 +59,8 @@ void checkControlCharacters(CheckContext& cx, std::vector<Finding>& out)
     int currentLine = 0;
     int more = 0;
     const auto finish = [&] {
-        if (more > 0) out[current].text += " (and " + std::to_string(more) + " more on this line)";
+        if (more > 0)
+            out[current].text = {CHECKER_TEXT("%1 (and %2 more on this line)"), {out[current].text, std::to_string(more)}};
     };
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (i + 8 <= t.size() && eightPrintable(t.substr(i, 8))) {
@@ -74,7 +75,7 @@ void checkControlCharacters(CheckContext& cx, std::vector<Finding>& out)
             continue;
         }
         finish();
-        Finding& f = cx.add(Severity::Error, "the control character " + codePointName(cp) + " is not text", i);
+        Finding& f = cx.add(Severity::Error, {CHECKER_TEXT("the control character %1 is not text"), {codePointName(cp)}}, i);
         if (const auto item = cx.levelItemAt(i)) cx.placeInLevel(f, *item);
         current = out.size() - 1;
         currentLine = line;
@@ -92,8 +93,11 @@ void checkRecordCount(CheckContext& cx)
     if (cx.read().tooManyLevels) {
         const std::string last = std::to_string(whole);
         cx.add(Severity::Error,
-               "the file holds " + last + " levels; the game plays the first 100 and drops " +
-                   (whole == 101 ? "level 101" : "levels 101 to " + last),
+               whole == 101 ? Message(CHECKER_TEXT("the file holds %1 levels; the game plays the first 100 and drops level 101"),
+                                      {last})
+                            : Message(CHECKER_TEXT("the file holds %1 levels; the game plays the first 100 and drops "
+                                                   "levels 101 to %1"),
+                                      {last}),
                src.places[played].start);
         return;
     }
@@ -101,19 +105,31 @@ void checkRecordCount(CheckContext& cx)
     if (left == 0) return;
     bool allEmpty = true;
     for (std::size_t k = played; k < src.places.size(); ++k) allEmpty = allEmpty && src.places[k].size == 0;
-    const std::string items = counted(left, "item", "items");
     if (allEmpty) {
         cx.add(Severity::Note,
-               items + " with nothing in " + (left == 1 ? "it" : "them") +
-                   " after the last level (blank lines at the end?): the game ignores " + (left == 1 ? "it" : "them"),
+               {CHECKER_COUNTED("%n items with nothing in them after the last level (blank lines at the end?): the "
+                                "game ignores them",
+                                "%n item with nothing in it after the last level (blank lines at the end?): the game "
+                                "ignores it"),
+                left},
                src.places[played].start);
     } else {
         cx.add(Severity::Error,
-               "the last level is incomplete: " + items + " left over after level " +
-                   std::to_string(cx.read().numlevels) + " (a level takes 32); the game ignores them",
+               {CHECKER_TEXT("the last level is incomplete: %1 left over after level %2 (a level takes 32); the game "
+                             "ignores them"),
+                {Message(CHECKER_COUNTED("%n items", "%n item"), left), std::to_string(cx.read().numlevels)}},
                src.places[played].start);
     }
 }
+
+}  // namespace
+
+Message notALevelSet(LevelSetRead::Problem problem)
+{
+    return {CHECKER_TEXT("the file is not a Brimvale level set: %1"), {notALevelSetReason(problem)}};
+}
+
+namespace {
 
 // What the game refuses, and why: the same judgement as the game's.
 void reportRefusal(CheckContext& cx, const LevelSetRead& read)
@@ -121,15 +137,19 @@ void reportRefusal(CheckContext& cx, const LevelSetRead& read)
     using Problem = LevelSetRead::Problem;
     switch (read.problem) {
     case Problem::UnclosedQuote:
-        cx.add(Severity::Error, "this double quote is never closed, so the game refuses the file",
+        cx.add(Severity::Error, CHECKER_TEXT("this double quote is never closed, so the game refuses the file"),
                cx.source().quoteOffset);
         break;
     case Problem::NoWholeLevel:
-        cx.addForFile(Severity::Error, "the file holds " + counted(cx.source().itemCount, "item", "items") +
-                                           " and no whole level (a level takes 32), so the game refuses it");
+        cx.addForFile(Severity::Error,
+                      {CHECKER_COUNTED("the file holds %n items and no whole level (a level takes 32), so the game "
+                                       "refuses it",
+                                       "the file holds %n item and no whole level (a level takes 32), so the game "
+                                       "refuses it"),
+                       cx.source().itemCount});
         break;
     case Problem::NoBoard:
-        cx.addForFile(Severity::Error, "the file is not a Brimvale level set: " + notALevelSetReason(read.problem));
+        cx.addForFile(Severity::Error, notALevelSet(read.problem));
         break;
     default: break;
     }
@@ -149,13 +169,14 @@ LevelSetCheck checkLevelSet(std::string_view bytes, const std::string& path)
         const TextPosition at = lines.at(bytes.find('\0'));
         Finding& f = out.emplace_back();
         f.severity = Severity::Error;
-        f.text = "the file is not a Brimvale level set: " + notALevelSetReason(read.problem);
+        f.text = notALevelSet(read.problem);
         f.line = at.line;
         f.lineColumn = at.column;
         return result;
     }
     CheckContext cx(read, source, out);
-    if (source.windows1252) cx.addForFile(Severity::Note, "the file is not UTF-8: the game reads it as Windows-1252");
+    if (source.windows1252)
+        cx.addForFile(Severity::Note, CHECKER_TEXT("the file is not UTF-8: the game reads it as Windows-1252"));
     checkControlCharacters(cx, out);
     if (read.problem != LevelSetRead::Problem::None) {
         reportRefusal(cx, read);
@@ -178,9 +199,9 @@ FileCheck checkLevelSetFile(const std::string& path)
     const FileBytes bytes = readFileBytes(path);
     switch (bytes.problem) {
     case LevelSetRead::Problem::None: break;
-    case LevelSetRead::Problem::Missing: file.unreadable = "no such file"; return file;
-    case LevelSetRead::Problem::NotAFile: file.unreadable = "a folder or a device, not a file"; return file;
-    default: file.unreadable = "the file could not be read"; return file;
+    case LevelSetRead::Problem::Missing: file.unreadable = CHECKER_TEXT("no such file"); return file;
+    case LevelSetRead::Problem::NotAFile: file.unreadable = CHECKER_TEXT("a folder or a device, not a file"); return file;
+    default: file.unreadable = CHECKER_TEXT("the file could not be read"); return file;
     }
     file.check = checkLevelSet(bytes.bytes, path);
     return file;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "levels/level_reader.h"
+#include "levels/message.h"
 #include "levels/tile_catalogue.h"
 
 enum class Severity {
@@ -28,7 +30,7 @@ struct Finding {
     int column = -1;             // 0..14, or -1 when it is about a whole row or none
     int line = 0;                // line of the file from 1, or 0 when none applies
     int lineColumn = 0;          // column of that line from 1 (in characters), or 0
-    std::string text;            // plain English, without the place
+    Message text;                // without the place
 };
 
 struct LevelSetCheck {
@@ -43,19 +45,23 @@ LevelSetCheck checkLevelSet(std::string_view bytes, const std::string& path = {}
 
 struct FileCheck {
     // Empty when the file was read; otherwise why it could not be read.
-    std::string unreadable;
+    Message unreadable;
     LevelSetCheck check;
 };
 
 FileCheck checkLevelSetFile(const std::string& path);
 
+// The error of a file the game refuses as no level set at all (NotText or
+// NoBoard), saying why.
+Message notALevelSet(LevelSetRead::Problem problem);
+
 // "error", "warning" or "note".
-const char* severityName(Severity severity);
+Message severityName(Severity severity);
 
 // Where in the level a finding lies: `level 3 "Crate Lane", object row 5,
 // column 7`; empty for a finding about the whole file.
-std::string levelPlace(const Finding& finding);
+Message levelPlace(const Finding& finding);
 
 // One line in the form compilers use:
 // `FILE:LINE:COL: error: level 3 "Crate Lane", object row 5, column 7: TEXT`.
-std::string formatFinding(const std::string& file, const Finding& finding);
+Message formatFinding(const std::string& file, const Finding& finding);

@@ -34,21 +34,27 @@ void foldLostQuote(CheckContext& cx, std::vector<Finding>& out, std::size_t from
     for (auto k = folded; k != out.end(); ++k) ++counts[static_cast<int>(k->severity)];
     out.erase(folded, out.end());
 
-    const std::string where = "line " + std::to_string(closing.line) + ", column " + std::to_string(closing.column);
-    std::string says;
+    const Message where(CHECKER_TEXT("line %1, column %2"),
+                        {std::to_string(closing.line), std::to_string(closing.column)});
+    Message says;
     Severity severity = Severity::Error;
     if (counts[0] + counts[1] + counts[2] == 0) {
         // Nothing went wrong after it: a text meant to hold a line end.
         if (!overLineEnd) return;
         severity = Severity::Warning;
-        says = "this quoted text runs over the end of its line to the double quote at " + where +
-               ": the game keeps the line end in it";
+        says = {CHECKER_TEXT("this quoted text runs over the end of its line to the double quote at %1: the game "
+                             "keeps the line end in it"),
+                {where}};
     } else {
-        says = "this double quote is closed only by the one at " + where +
-               (overLineEnd ? ", past the end of its line" : ", which opens the next item") +
-               ": its closing quote is most likely lost, and every item after it has moved (" +
-               counted(counts[0], "error", "errors") + ", " + counted(counts[1], "warning", "warnings") + " and " +
-               counted(counts[2], "note", "notes") + " after it follow from it)";
+        says = {overLineEnd ? CHECKER_TEXT("this double quote is closed only by the one at %1, past the end of its "
+                                           "line: its closing quote is most likely lost, and every item after it has "
+                                           "moved (%2, %3 and %4 after it follow from it)")
+                            : CHECKER_TEXT("this double quote is closed only by the one at %1, which opens the next "
+                                           "item: its closing quote is most likely lost, and every item after it has "
+                                           "moved (%2, %3 and %4 after it follow from it)"),
+                {where, Message(CHECKER_COUNTED("%n errors", "%n error"), counts[0]),
+                 Message(CHECKER_COUNTED("%n warnings", "%n warning"), counts[1]),
+                 Message(CHECKER_COUNTED("%n notes", "%n note"), counts[2])}};
     }
     // Placed in the file alone: the items after it, the level's name among
     // them, are not what their author wrote.

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "checker/level_set_check.h"
+#include "language/tool_language.h"
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr TextKey kUsage = BRIMVALE_TEXT("CheckCommand",
     "Usage: brimvale-check [--werror] FILE...\n"
     "Checks Brimvale level-set files exactly as the game reads them and reports\n"
     "each finding with its place, one line each:\n"
@@ -30,17 +31,28 @@ constexpr const char* kUsage =
     "  --version   show the version and exit\n"
     "\n"
     "Exit status: 0 when no file has an error, 1 when one has, 2 when a file\n"
-    "cannot be read or the command line is wrong.\n";
+    "cannot be read or the command line is wrong.\n");
 
 struct Counts {
     int errors = 0, warnings = 0, notes = 0;
 };
 
-std::string summary(const std::string& file, const LevelSetCheck& check, bool fails, const Counts& n)
+Message summary(const std::string& file, const LevelSetCheck& check, bool fails, const Counts& n)
 {
-    const auto count = [](int k, const char* what) { return std::to_string(k) + " " + what + (k == 1 ? "" : "s"); };
-    return file + ": " + (fails ? "fails" : "passes") + ": " + count(check.levels, "level") + ", " +
-           count(n.errors, "error") + ", " + count(n.warnings, "warning") + ", " + count(n.notes, "note");
+    return {fails ? BRIMVALE_TEXT("CheckCommand", "%1: fails: %2, %3, %4, %5")
+                  : BRIMVALE_TEXT("CheckCommand", "%1: passes: %2, %3, %4, %5"),
+            {file, Message(BRIMVALE_COUNTED("CheckCommand", "%n levels", "%n level"), check.levels),
+             Message(BRIMVALE_COUNTED("CheckCommand", "%n errors", "%n error"), n.errors),
+             Message(BRIMVALE_COUNTED("CheckCommand", "%n warnings", "%n warning"), n.warnings),
+             Message(BRIMVALE_COUNTED("CheckCommand", "%n notes", "%n note"), n.notes)}};
+}
+
+// A mistake on the command line, and where to read more.
+int mistake(const Message& what)
+{
+    std::cerr << "brimvale-check: " << said(what) << '\n'
+              << said(BRIMVALE_TEXT("CheckCommand", "Try 'brimvale-check --help' for more information.")) << '\n';
+    return 2;
 }
 
 // Prints the findings and the summary of one file; true when it fails.
@@ -48,13 +60,13 @@ bool report(const std::string& file, const LevelSetCheck& check, bool werror)
 {
     Counts n;
     for (const Finding& f : check.findings) {
-        std::cout << formatFinding(file, f) << '\n';
+        std::cout << said(formatFinding(file, f)) << '\n';
         if (f.severity == Severity::Error) ++n.errors;
         if (f.severity == Severity::Warning) ++n.warnings;
         if (f.severity == Severity::Note) ++n.notes;
     }
     const bool fails = n.errors > 0 || (werror && n.warnings > 0);
-    std::cout << summary(file, check, fails, n) << '\n';
+    std::cout << said(summary(file, check, fails, n)) << '\n';
     return fails;
 }
 
@@ -62,6 +74,7 @@ bool report(const std::string& file, const LevelSetCheck& check, bool werror)
 
 int main(int argc, char** argv)
 {
+    speakTheSystemsLanguage();
     bool werror = false;
     bool optionsEnded = false;
     std::vector<std::string> files;
@@ -74,21 +87,17 @@ int main(int argc, char** argv)
         } else if (arg == "--werror") {
             werror = true;
         } else if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
+            std::cout << said(kUsage);
             return 0;
         } else if (arg == "--version") {
             std::cout << "brimvale-check " << BRIMVALE_VERSION << '\n';
             return 0;
         } else {
-            std::cerr << "brimvale-check: unknown option '" << arg << "'\n"
-                      << "Try 'brimvale-check --help' for more information.\n";
-            return 2;
+            return mistake({BRIMVALE_TEXT("CheckCommand", "unknown option '%1'"), {arg}});
         }
     }
     if (files.empty()) {
-        std::cerr << "brimvale-check: no level-set file given\n"
-                  << "Try 'brimvale-check --help' for more information.\n";
-        return 2;
+        return mistake(BRIMVALE_TEXT("CheckCommand", "no level-set file given"));
     }
 
     bool anyFails = false, anyUnreadable = false;
@@ -100,7 +109,8 @@ int main(int argc, char** argv)
         }
         const FileCheck checked = checkLevelSetFile(file);
         if (!checked.unreadable.empty()) {
-            std::cerr << file << ": error: cannot be read: " << checked.unreadable << '\n';
+            std::cerr << said({BRIMVALE_TEXT("CheckCommand", "%1: error: cannot be read: %2"), {file, checked.unreadable}})
+                      << '\n';
             anyUnreadable = true;
             continue;
         }

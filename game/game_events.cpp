@@ -155,7 +155,9 @@ void Game::menu(MenuCommand command)
             case MenuCommand::Reset: reset(g); break;
             case MenuCommand::Exit: exitGame(g); break;
             case MenuCommand::About:
-                g.message("About Brimvale", "Brimvale version 1.0\nMade by the Brimvale team.", false);
+                g.message(BRIMVALE_TEXT("Game", "About Brimvale"),
+                          Message(BRIMVALE_TEXT("Game", "Brimvale version %1\nMade by the Brimvale team."), {"1.0"}),
+                          false);
                 break;
             case MenuCommand::HowToPlay: howToPlay(g); break;
             }

@@ -37,8 +37,8 @@ public:
     }
 
     // Each box that opens runs the events that ran in it then.
-    void messageBox(const std::string&, const std::string&, bool) override { runBox(); }
-    std::string inputBox(const std::string&, const std::string&) override
+    void messageBox(const Message&, const Message&, bool) override { runBox(); }
+    std::string inputBox(const Message&, const Message&) override
     {
         runBox();
         return answers_ < root_->answers.size() ? root_->answers[answers_++] : std::string();

@@ -21,12 +21,12 @@ public:
         if (timeline) timeline->touch(cell);
         inner_.showPicture(cell, pic);
     }
-    void messageBox(const std::string& title, const std::string& text, bool infoIcon) override
+    void messageBox(const Message& title, const Message& text, bool infoIcon) override
     {
         Box box(timeline);
         inner_.messageBox(title, text, infoIcon);
     }
-    std::string inputBox(const std::string& title, const std::string& prompt) override
+    std::string inputBox(const Message& title, const Message& prompt) override
     {
         Box box(timeline);
         std::string answer = inner_.inputBox(title, prompt);

@@ -282,37 +282,46 @@ void storeLevel(const LevelSetRead& read, int level, StoredLevel& out)
         for (int row = 0; row < kSide; ++row) parseRow(read.items[item++], &out.layer[layer][row * kSide]);
 }
 
-std::string notALevelSetReason(LevelSetRead::Problem problem)
+Message notALevelSetReason(LevelSetRead::Problem problem)
 {
     if (problem == LevelSetRead::Problem::NotText)
-        return "it holds NUL bytes, so it is not plain text (level sets are saved as UTF-8 or Windows-1252)";
-    return "not one row of its levels is 30 digits, so nothing in it is a board";
+        return BRIMVALE_TEXT("LevelSet",
+                             "it holds NUL bytes, so it is not plain text (level sets are saved as UTF-8 or Windows-1252)");
+    return BRIMVALE_TEXT("LevelSet", "not one row of its levels is 30 digits, so nothing in it is a board");
 }
 
-std::string problemMessage(const std::string& path, const LevelSetRead& read)
+Message problemMessage(const std::string& path, const LevelSetRead& read)
 {
     using Problem = LevelSetRead::Problem;
-    const std::string file = "The level set \"" + path + "\" ";
     switch (read.problem) {
-    case Problem::Missing: return file + "could not be found. Please choose another file.";
-    case Problem::NotAFile: return file + "is a folder or a device, not a file. Please choose a level-set file.";
-    case Problem::Unreadable: return file + "could not be read. Please choose another file.";
+    case Problem::Missing:
+        return {BRIMVALE_TEXT("LevelSet", "The level set \"%1\" could not be found. Please choose another file."), {path}};
+    case Problem::NotAFile:
+        return {BRIMVALE_TEXT("LevelSet",
+                              "The level set \"%1\" is a folder or a device, not a file. Please choose a level-set file."),
+                {path}};
+    case Problem::Unreadable:
+        return {BRIMVALE_TEXT("LevelSet", "The level set \"%1\" could not be read. Please choose another file."), {path}};
     case Problem::NotText:
     case Problem::NoBoard:
-        return "The file \"" + path + "\" is not a Brimvale level set: " + notALevelSetReason(read.problem) +
-               ". Please choose a level-set file.";
+        return {BRIMVALE_TEXT("LevelSet",
+                              "The file \"%1\" is not a Brimvale level set: %2. Please choose a level-set file."),
+                {path, notALevelSetReason(read.problem)}};
     case Problem::UnclosedQuote:
-        return file + "ends inside a quoted text: the double quote opened on line " + std::to_string(read.quoteLine) +
-               " is never closed. Please choose another file.";
+        return {BRIMVALE_TEXT("LevelSet", "The level set \"%1\" ends inside a quoted text: the double quote opened on "
+                                          "line %2 is never closed. Please choose another file."),
+                {path, std::to_string(read.quoteLine)}};
     case Problem::NoWholeLevel:
-        return file + "holds no whole level: a level takes 32 items (a message, a name and 30 rows). "
-                      "Please choose another file.";
+        return {BRIMVALE_TEXT("LevelSet", "The level set \"%1\" holds no whole level: a level takes 32 items (a "
+                                          "message, a name and 30 rows). Please choose another file."),
+                {path}};
     case Problem::None: break;
     }
-    return file + "could not be read.";
+    return {BRIMVALE_TEXT("LevelSet", "The level set \"%1\" could not be read."), {path}};
 }
 
-std::string tooManyLevelsMessage(const std::string& path)
+Message tooManyLevelsMessage(const std::string& path)
 {
-    return "The level set \"" + path + "\" holds more than 100 levels. Only the first 100 will be played.";
+    return {BRIMVALE_TEXT("LevelSet", "The level set \"%1\" holds more than 100 levels. Only the first 100 will be played."),
+            {path}};
 }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "levels/message.h"
+
 // Items 1..32 of a level: message, name, 15 floor rows, 15 object rows.
 constexpr int kItemsPerLevel = 32;
 
@@ -83,8 +85,8 @@ struct StoredLevel;
 void storeLevel(const LevelSetRead& read, int level, StoredLevel& out);
 
 // Why a file is not a level set, in a few plain words: "it holds ...".
-std::string notALevelSetReason(LevelSetRead::Problem problem);
+Message notALevelSetReason(LevelSetRead::Problem problem);
 
 // What the player is told when a file cannot be played, naming the file.
-std::string problemMessage(const std::string& path, const LevelSetRead& read);
-std::string tooManyLevelsMessage(const std::string& path);
+Message problemMessage(const std::string& path, const LevelSetRead& read);
+Message tooManyLevelsMessage(const std::string& path);

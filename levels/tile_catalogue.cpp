@@ -27,7 +27,36 @@ constexpr std::array<std::string_view, kSeriesCount> kSeriesHeadings{
     "91 Series. Miscellaneous. Lv1",
 };
 
+constexpr std::array<const char*, kSeriesCount> kSeriesTitles{
+    BRIMVALE_NOOP("Tiles", "Enemy"),
+    BRIMVALE_NOOP("Tiles", "Solid"),
+    BRIMVALE_NOOP("Tiles", "Nonsolid"),
+    BRIMVALE_NOOP("Tiles", "Movable obstacles"),
+    BRIMVALE_NOOP("Tiles", "Floor types"),
+    BRIMVALE_NOOP("Tiles", "Floor types (cont.)"),
+    BRIMVALE_NOOP("Tiles", "Floor types (cont.)"),
+    BRIMVALE_NOOP("Tiles", "Enemies (cont.)"),
+    BRIMVALE_NOOP("Tiles", "Solid Objects (cont.)"),
+    BRIMVALE_NOOP("Tiles", "Miscellaneous"),
+};
+
+// Each title is its heading's words between the series and the layer.
+static_assert([] {
+    for (std::size_t s = 0; s < kSeriesCount; ++s) {
+        std::string_view words = kSeriesHeadings[s].substr(kSeriesHeadings[s].find('.') + 1);
+        words = words.substr(words.find_first_not_of(' '));
+        if (!words.starts_with(kSeriesTitles[s]) || words.substr(std::string_view(kSeriesTitles[s]).size(), 2) != ". ")
+            return false;
+    }
+    return true;
+}());
+
 }  // namespace
+
+const char* seriesName(int series)
+{
+    return kSeriesTitles.at(static_cast<std::size_t>(series));
+}
 
 std::string_view seriesHeading(int series)
 {

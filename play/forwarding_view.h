@@ -16,11 +16,11 @@ public:
     void resetBoard() override { inner_.resetBoard(); }
     void setCaption(const std::string& text) override { inner_.setCaption(text); }
     void setIcon() override { inner_.setIcon(); }
-    void messageBox(const std::string& title, const std::string& text, bool infoIcon) override
+    void messageBox(const Message& title, const Message& text, bool infoIcon) override
     {
         inner_.messageBox(title, text, infoIcon);
     }
-    std::string inputBox(const std::string& title, const std::string& prompt) override
+    std::string inputBox(const Message& title, const Message& prompt) override
     {
         return inner_.inputBox(title, prompt);
     }

@@ -55,13 +55,13 @@ void GameState::recount()
 
 // A modal box lets other events run before it returns; one of them may have
 // ended the game, and then nothing of the waiting event may go on.
-void GameState::message(const std::string& title, const std::string& text, bool infoIcon)
+void GameState::message(const Message& title, const Message& text, bool infoIcon)
 {
     view.messageBox(title, text, infoIcon);
     if (ended) throw GameEnded{};
 }
 
-std::string GameState::input(const std::string& title, const std::string& prompt)
+std::string GameState::input(const Message& title, const Message& prompt)
 {
     std::string answer = view.inputBox(title, prompt);
     if (ended) throw GameEnded{};

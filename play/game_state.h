@@ -147,8 +147,8 @@ public:
     LevelHistory history;
 
     // ---- view operations as the rules use them ----
-    void message(const std::string& title, const std::string& text, bool infoIcon);
-    std::string input(const std::string& title, const std::string& prompt);
+    void message(const Message& title, const Message& text, bool infoIcon);
+    std::string input(const Message& title, const Message& prompt);
     std::string chooseFile(const std::string& filter);
     void setCaption(const std::string& text);
     void setTimer(Timer t, bool running);

@@ -44,8 +44,8 @@ void reset(GameState& g)
 void password(GameState& g)
 {
     const std::string answer = g.input(
-        "Brimvale: Password Entry",
-        "Enter a password here. If the name matches the name of a level, you will move to that level.");
+        BRIMVALE_TEXT("Game", "Brimvale: Password Entry"),
+        BRIMVALE_TEXT("Game", "Enter a password here. If the name matches the name of a level, you will move to that level."));
     int found = 0;
     for (int level = g.numlevels; level >= 1; --level)
         if (answer == g.levelrows[level].name) found = level;
@@ -69,7 +69,7 @@ void exitGame(GameState& g)
 void death(GameState& g)
 {
     g.cue(Cue::Death);
-    g.message("Brimvale!", kDeathText, true);
+    g.message(kGameTitle, TextKey{kGameTexts, kDeathText}, true);
     g.dead = true;
     g.curlevel = g.curlevel - 1;
     reload(g, LoadCause::Death);
@@ -79,13 +79,13 @@ void winner(GameState& g)
 {
     g.cue(Cue::Win);
     if (g.curlevel < g.numlevels) {
-        g.message("Brimvale!", kLevelWonText, false);
+        g.message(kGameTitle, TextKey{kGameTexts, kLevelWonText}, false);
         reload(g, LoadCause::Win);
     } else {
         ++g.history.wins;
-        g.message(kSetWonTitle,
-                  "You are amazing! You have beaten all of the levels in " +
-                      (g.levelfileShown.empty() ? g.levelfile : g.levelfileShown) + "!!!!!",
+        g.message(TextKey{kGameTexts, kSetWonTitle},
+                  Message(BRIMVALE_TEXT("Game", "You are amazing! You have beaten all of the levels in %1!!!!!"),
+                          {g.levelfileShown.empty() ? g.levelfile : g.levelfileShown}),
                   true);
         g.endGame();
     }
@@ -95,7 +95,7 @@ void finalabout(GameState& g)
 {
     if (!isOwnLevelSet(g.levelfile)) return;
     g.cue(Cue::Win);
-    g.message("Finished!", kGameFinishedText, true);
+    g.message(BRIMVALE_TEXT("Game", "Finished!"), TextKey{kGameTexts, kGameFinishedText}, true);
     if (g.windows.holdSwitchOn) g.setTimer(Timer::HoldSwitch, false);
     if (g.windows.enemyCounterOn) g.setTimer(Timer::EnemyCounter, false);
     g.windows.form1Visible = false;

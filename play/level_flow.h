@@ -18,11 +18,15 @@ void resetmoved(GameState& g);
 [[noreturn]] void reload(GameState& g, LoadCause why);
 
 // What the game says when the character dies, and when a level is won:
-// the next level, the last one, or the credits of the game's own set.
-inline constexpr const char* kDeathText = "Excuse me, but I believe you're dead...";
-inline constexpr const char* kLevelWonText = "You beat the level! Cool!";
-inline constexpr const char* kSetWonTitle = "You're the master of Brimvale!";
-inline constexpr const char* kGameFinishedText = "You have finished Brimvale! Wow!";
+// the next level, the last one, or the credits of the game's own set. The
+// game's own words are in the translators' context "Game".
+inline constexpr const char* kGameTexts = "Game";
+inline constexpr const char* kDeathText = BRIMVALE_NOOP("Game", "Excuse me, but I believe you're dead...");
+inline constexpr const char* kLevelWonText = BRIMVALE_NOOP("Game", "You beat the level! Cool!");
+inline constexpr const char* kSetWonTitle = BRIMVALE_NOOP("Game", "You're the master of Brimvale!");
+inline constexpr const char* kGameFinishedText = BRIMVALE_NOOP("Game", "You have finished Brimvale! Wow!");
+// A box's title of the game's own.
+inline constexpr TextKey kGameTitle = BRIMVALE_TEXT("Game", "Brimvale!");
 
 // The level commands of the File menu (Reset is also the R key). Password
 // returns only when no level has the name typed; the others never return.

@@ -6,6 +6,7 @@
 #include "levels/level_reader.h"
 #include "play/board_ops.h"
 #include "play/game_state.h"
+#include "play/level_flow.h"
 
 namespace {
 
@@ -17,10 +18,10 @@ void storeLevels(GameState& g, const LevelSetRead& read)
 
 // A message about the file just chosen: the board behind it is blank, so no
 // level's caption stays over it.
-void fileMessage(GameState& g, const std::string& text)
+void fileMessage(GameState& g, const Message& text)
 {
     if (g.windows.caption != kNoLevelCaption) g.setCaption(kNoLevelCaption);
-    g.message("Brimvale!", text, true);
+    g.message(kGameTitle, text, true);
 }
 
 // Asks for a file until one can be played; cancelling ends the game.

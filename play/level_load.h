@@ -5,6 +5,8 @@
 // changes of level, goes through it.
 #pragma once
 
+#include "levels/message.h"
+
 struct GameState;
 
 // Icon, truck start flag, reseed, picture grid, loadvars, loadlevel, timers.
@@ -17,5 +19,6 @@ void loadvars(GameState& g);
 // Fills the board from level curlevel, draws it and sets the caption.
 void loadlevel(GameState& g);
 
-// The filter the file dialog is opened with.
-inline constexpr const char* kLevelFileFilter = "Text files (*.txt)|*.txt|All files|*.*";
+// The filter the file dialog is opened with; its names are the game's words.
+inline constexpr const char* kLevelFileFilter =
+    BRIMVALE_NOOP("Game", "Text files (*.txt)") "|*.txt|" BRIMVALE_NOOP("Game", "All files") "|*.*";

@@ -14,8 +14,8 @@ public:
     void resetBoard() override {}
     void setCaption(const std::string&) override {}
     void setIcon() override {}
-    void messageBox(const std::string&, const std::string&, bool) override {}
-    std::string inputBox(const std::string&, const std::string&) override { return {}; }
+    void messageBox(const Message&, const Message&, bool) override {}
+    std::string inputBox(const Message&, const Message&) override { return {}; }
     std::string fileDialog(const std::string&) override { return {}; }
     void setTimer(Timer, bool) override {}
     void window(Window, WindowAction) override {}

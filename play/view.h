@@ -35,6 +35,7 @@
 
 #include <string>
 
+#include "levels/message.h"
 #include "play/sound_cue.h"
 
 // The keys the game acts on, with the codes the platform layer delivers them
@@ -69,11 +70,13 @@ public:
     virtual void setIcon() = 0;
 
     // A modal box with one OK button; returns when it is closed. Texts are
-    // plain text, never markup.
-    virtual void messageBox(const std::string& title, const std::string& text, bool infoIcon) = 0;
+    // plain text, never markup: the game's own words, which a view may show
+    // in the player's language, or a level's own message from its file,
+    // which is shown as it is (levels/message.h tells them apart).
+    virtual void messageBox(const Message& title, const Message& text, bool infoIcon) = 0;
     // A modal input box with an empty default; returns the typed text, or the
     // empty text when cancelled.
-    virtual std::string inputBox(const std::string& title, const std::string& prompt) = 0;
+    virtual std::string inputBox(const Message& title, const Message& prompt) = 0;
     // The file-open dialog, opening in the folder of the game's own level set.
     // `filter` is "Name|pattern|Name|pattern". Returns the chosen path, or the
     // empty text when cancelled.

@@ -39,12 +39,12 @@ public:
     void resetBoard() override { next().resetBoard(); }
     void setCaption(const std::string& text) override { next().setCaption(text); }
     void setIcon() override { next().setIcon(); }
-    void messageBox(const std::string& title, const std::string& text, bool infoIcon) override
+    void messageBox(const Message& title, const Message& text, bool infoIcon) override
     {
-        t_.noteBox(title, text, infoIcon);
+        t_.noteBox(title.english(), text.english(), infoIcon);
         next().messageBox(title, text, infoIcon);
     }
-    std::string inputBox(const std::string& title, const std::string& prompt) override
+    std::string inputBox(const Message& title, const Message& prompt) override
     {
         return next().inputBox(title, prompt);
     }

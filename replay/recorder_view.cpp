@@ -31,18 +31,18 @@ void RecorderView::setCaption(const std::string& text)
     write("caption " + quoted(text));
 }
 
-void RecorderView::messageBox(const std::string& title, const std::string& text, bool infoIcon)
+void RecorderView::messageBox(const Message& title, const Message& text, bool infoIcon)
 {
-    write(messageLine(title, text, infoIcon));
+    write(messageLine(title.english(), text.english(), infoIcon));
     if (whileBoxOpen) whileBoxOpen();
 }
 
-std::string RecorderView::inputBox(const std::string& title, const std::string& prompt)
+std::string RecorderView::inputBox(const Message& title, const Message& prompt)
 {
     if (answers.empty()) throw ScriptError("the game opened an input box and no answer was queued (use answer)");
     std::string answer = answers.front();
     answers.pop_front();
-    write("input " + quoted(title) + " " + quoted(prompt) + " -> " + quoted(answer));
+    write("input " + quoted(title.english()) + " " + quoted(prompt.english()) + " -> " + quoted(answer));
     if (whileBoxOpen) whileBoxOpen();
     return answer;
 }

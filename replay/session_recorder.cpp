@@ -33,13 +33,13 @@ class SessionRecorder::RecordingView : public ForwardingView {
 public:
     RecordingView(SessionRecorder& r, View& inner) : ForwardingView(inner), r_(r) {}
 
-    void messageBox(const std::string& title, const std::string& text, bool infoIcon) override
+    void messageBox(const Message& title, const Message& text, bool infoIcon) override
     {
         r_.openBox();
         Closing closing{[this] { r_.closeBox(); }, true};
         inner_.messageBox(title, text, infoIcon);
     }
-    std::string inputBox(const std::string& title, const std::string& prompt) override
+    std::string inputBox(const Message& title, const Message& prompt) override
     {
         r_.openBox();
         Closing closing{[this] { r_.closeBox(); }, true};

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The credits window's words and where each credit line starts, the same
-// for every front end that shows the credits.
+// for every front end that shows the credits. The words are the
+// translators' texts of the context "Credits".
 #pragma once
 
 constexpr int kCreditLines = 14;

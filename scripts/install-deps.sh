@@ -12,6 +12,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev libsdl2-dev
+  qt6-l10n-tools qt6-translations-l10n
   libgtest-dev googletest libbenchmark-dev zlib1g-dev
   fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev llvm

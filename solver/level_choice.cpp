@@ -45,9 +45,9 @@ void refuseCheckerErrors(const std::string& setPath, int level)
     int count = 0;
     for (const Finding& f : file.check.findings) {
         if (f.severity != Severity::Error || (f.level != 0 && f.level != level)) continue;
-        if (++count <= kErrorsShown) errors += formatFinding(setPath, f) + "\n";
+        if (++count <= kErrorsShown) errors += formatFinding(setPath, f).english() + "\n";
     }
-    if (!file.unreadable.empty()) throw BadLevelInput(setPath + ": " + file.unreadable);
+    if (!file.unreadable.empty()) throw BadLevelInput(setPath + ": " + file.unreadable.english());
     if (count == 0) return;
     if (count > kErrorsShown) errors += "(and " + std::to_string(count - kErrorsShown) + " more)\n";
     throw BadLevelInput("the level set checker finds errors in level " + std::to_string(level) +

@@ -34,12 +34,12 @@ public:
     {
         if (cell >= 0 && cell < kGridCells) touched.add(cell);
     }
-    void messageBox(const std::string&, const std::string& text, bool) override
+    void messageBox(const Message&, const Message& text, bool) override
     {
-        lastMessage = text;
+        lastMessage = text.english();
         ++boxesShown;
     }
-    std::string inputBox(const std::string&, const std::string&) override { return password; }
+    std::string inputBox(const Message&, const Message&) override { return password; }
     std::string fileDialog(const std::string&) override { return std::exchange(setPath, std::string()); }
 };
 

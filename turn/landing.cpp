@@ -20,7 +20,8 @@ bool messageSquare(GameState& g, int t, int i, Code& obj)
     // under it, or the character moved, killed or robbed of its shield.
     const unsigned long level = g.loads;
     g.cue(Cue::Message);
-    g.message("Brimvale!", g.levelrows[g.curlevel].msg, false);
+    // The level's own words, never translated.
+    g.message(kGameTitle, g.levelrows[g.curlevel].msg, false);
     g.abandonIfReplaced(level);
     g.msgseen = true;
     const Code now = g.board().lv1[i];

@@ -17,6 +17,7 @@
 #include "editor/level_set_file.h"
 #include "editor/level_set_writer.h"
 #include "editor/save_file.h"
+#include "language/translated.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ bool FileControl::openPath(const QString& path)
     if (opened.read.problem != LevelSetRead::Problem::None) {
         // The game's own words for a file it would refuse; nothing is opened.
         QMessageBox::warning(window_, QStringLiteral("Cannot Open"),
-                             QString::fromStdString(problemMessage(file, opened.read)));
+                             translated(problemMessage(file, opened.read)));
         return false;
     }
     document_.load(std::move(opened.set));
@@ -125,7 +126,7 @@ bool FileControl::openPath(const QString& path)
     emit titleChanged();
     if (opened.read.tooManyLevels)
         QMessageBox::information(window_, QStringLiteral("Too Many Levels"),
-                                 QString::fromStdString(tooManyLevelsMessage(file)) +
+                                 translated(tooManyLevelsMessage(file)) +
                                      QStringLiteral(" Saving keeps only these 100."));
     return true;
 }

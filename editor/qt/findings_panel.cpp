@@ -8,6 +8,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "language/translated.h"
+
 namespace {
 
 QColor severityColour(Severity severity)
@@ -20,11 +22,6 @@ QColor severityColour(Severity severity)
     return QColor(0x50, 0x50, 0x50);
 }
 
-QString counted(int n, const char* one, const char* many)
-{
-    if (n == 0) return QStringLiteral("no %1").arg(QLatin1String(many));
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
 
 }  // namespace
 
@@ -33,8 +30,7 @@ FindingsPanel::FindingsPanel(QWidget* parent) : QWidget(parent), list_(new QTree
     list_->setObjectName(QStringLiteral("findings"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
-    list_->setHeaderLabels({QStringLiteral("Severity"), QStringLiteral("Level"), QStringLiteral("Where"),
-                            QStringLiteral("Finding")});
+    list_->setHeaderLabels({tr("Severity"), tr("Level"), tr("Where"), tr("Finding")});
     list_->header()->setStretchLastSection(true);
     summary_->setObjectName(QStringLiteral("findingsSummary"));
     auto* layout = new QVBoxLayout(this);
@@ -69,29 +65,33 @@ void FindingsPanel::refresh()
     QList<QTreeWidgetItem*> items;
     for (const Finding& f : findings_) {
         ++counts[static_cast<int>(f.severity)];
+        const QString layer = f.layer == Layer::Floor ? tr("floor") : tr("objects");
         QString where;
-        if (f.layer) where = f.layer == Layer::Floor ? QStringLiteral("floor") : QStringLiteral("objects");
-        if (f.row >= 0) where += QStringLiteral(", row %1").arg(f.row);
-        if (f.column >= 0) where += QStringLiteral(", column %1").arg(f.column);
+        if (f.layer && f.row >= 0 && f.column >= 0) where = tr("%1, row %2, column %3").arg(layer).arg(f.row).arg(f.column);
+        else if (f.layer && f.row >= 0) where = tr("%1, row %2").arg(layer).arg(f.row);
+        else if (f.layer) where = layer;
+        else if (f.column >= 0) where = tr("column %1").arg(f.column);
         // A finding about the file as a whole has no level to point at: the
         // place in its text is where to mend it (a lost quote, items left over).
-        if (f.level == 0 && f.line > 0) {
-            where = QStringLiteral("line %1").arg(f.line);
-            if (f.lineColumn > 0) where += QStringLiteral(", column %1").arg(f.lineColumn);
-        }
-        const QString level = f.level > 0 ? QStringLiteral("%1. %2").arg(f.level).arg(QString::fromStdString(f.levelName))
-                                          : QStringLiteral("the file");
-        auto* item = new QTreeWidgetItem({QString::fromLatin1(severityName(f.severity)), level, where,
-                                          QString::fromStdString(f.text)});
+        if (f.level == 0 && f.line > 0)
+            where = f.lineColumn > 0 ? tr("line %1, column %2").arg(f.line).arg(f.lineColumn) : tr("line %1").arg(f.line);
+        const QString level = f.level > 0 ? tr("%1. %2").arg(f.level).arg(QString::fromStdString(f.levelName))
+                                          : tr("the file");
+        const QString text = translated(f.text);
+        auto* item = new QTreeWidgetItem({translated(severityName(f.severity)), level, where, text});
         item->setForeground(0, severityColour(f.severity));
-        item->setToolTip(3, QString::fromStdString(f.text));
+        item->setToolTip(3, text);
         items << item;
     }
     list_->addTopLevelItems(items);
     for (int column = 0; column < 3; ++column) list_->resizeColumnToContents(column);
-    summary_->setText(QStringLiteral("%1, %2, %3")
-                          .arg(counted(counts[0], "error", "errors"), counted(counts[1], "warning", "warnings"),
-                               counted(counts[2], "note", "notes")));
+    const auto counted = [](int n, const QString& none, const QString& one, const QString& many) {
+        return n == 0 ? none : n == 1 ? one : many.arg(n);
+    };
+    const QString errors = counted(counts[0], tr("no errors"), tr("1 error"), tr("%1 errors"));
+    const QString warnings = counted(counts[1], tr("no warnings"), tr("1 warning"), tr("%1 warnings"));
+    const QString notes = counted(counts[2], tr("no notes"), tr("1 note"), tr("%1 notes"));
+    summary_->setText(tr("%1, %2, %3").arg(errors, warnings, notes));
 }
 
 QString FindingsPanel::summary() const

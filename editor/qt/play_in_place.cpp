@@ -15,6 +15,7 @@
 #include "editor/qt/scratch_copies.h"
 #include "game/game_events.h"
 #include "game/timeline.h"
+#include "language/translated.h"
 #include "levels/tiles.h"
 #include "play/random_source.h"
 #include "screens/qt/key_actions.h"
@@ -216,10 +217,10 @@ void PlayInPlace::setCaption(const std::string& text)
     emit captionChanged(QString::fromStdString(text));
 }
 
-void PlayInPlace::messageBox(const std::string& title, const std::string& text, bool infoIcon)
+void PlayInPlace::messageBox(const Message& title, const Message& text, bool infoIcon)
 {
-    QMessageBox box(infoIcon ? QMessageBox::Information : QMessageBox::NoIcon, QString::fromStdString(title),
-                    QString::fromStdString(text), QMessageBox::Ok, window_);
+    QMessageBox box(infoIcon ? QMessageBox::Information : QMessageBox::NoIcon, translated(title), translated(text),
+                    QMessageBox::Ok, window_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     // A won level is where playing in place ends; the game's next level is
@@ -227,14 +228,14 @@ void PlayInPlace::messageBox(const std::string& title, const std::string& text, 
     if (won_) stopSoon(tr("Level won."));
 }
 
-std::string PlayInPlace::inputBox(const std::string& title, const std::string& prompt)
+std::string PlayInPlace::inputBox(const Message& title, const Message& prompt)
 {
     if (!answers_.empty()) {
         std::string answer = answers_.front();
         answers_.pop_front();
         return answer;
     }
-    return QInputDialog::getText(window_, QString::fromStdString(title), QString::fromStdString(prompt)).toStdString();
+    return QInputDialog::getText(window_, translated(title), translated(prompt)).toStdString();
 }
 
 std::string PlayInPlace::fileDialog(const std::string&)

@@ -13,6 +13,7 @@
 
 #include "editor/level_set_writer.h"
 #include "editor/qt/scratch_copies.h"
+#include "language/translated.h"
 #include "levels/level_reader.h"
 #include "levels/tiles.h"
 
@@ -56,7 +57,7 @@ QString TestPlay::play(const LevelSetDocument& document, const QString& path, co
     const WrittenSet written = writeLevelSet(document.contents());
     if (const LevelSetRead read = readLevelSetBytes(written.bytes); read.problem != LevelSetRead::Problem::None)
         return tr("The game would not open the set: %1")
-            .arg(QString::fromStdString(problemMessage(fileName.toStdString(), read)));
+            .arg(translated(problemMessage(fileName.toStdString(), read)));
     const auto& objects = codesOf(document.level(level), Layer::Object);
     if (std::none_of(objects.begin(), objects.end(), [](Code c) { return isCharacterOrStart(c); }))
         return tr("Level %1 has no character (no \"16\", \"18\" or \"99\" on its objects): there would be nobody "

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "language/translated.h"
 #include "screens/credits_text.h"
 #include "screens/qt/picture_frame.h"
 #include "screens/qt/pictures.h"
@@ -27,7 +28,7 @@ CreditsWindow::CreditsWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       banner_(new QLabel(this)),
       logo_(new PictureFrame(this)),
-      end_(new QPushButton(QStringLiteral("THE END"), this))
+      end_(new QPushButton(tr("THE END"), this))
 {
     setObjectName(QStringLiteral("Credits"));
     // No padding before the name: a title bar elides a padded title in a
@@ -39,13 +40,15 @@ CreditsWindow::CreditsWindow(QWidget* parent)
 
     const QFont lineFont(QStringLiteral("Times New Roman"), 12, QFont::Bold);
     for (int k = 0; k < kLines; ++k) {
-        QLabel* line = new QLabel(QString::fromUtf8(creditLine(k)), this);
+        QLabel* line = new QLabel(translated("Credits", creditLine(k)), this);
         line->setObjectName(QStringLiteral("Credit%1").arg(k));
         line->setTextFormat(Qt::PlainText);
         line->setFont(lineFont);
         line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         line->setWordWrap(true);
         line->setGeometry(0, creditLineStartTop(k), kLineWidth, k == kLines - 1 ? kThanksHeight : kLineHeight);
+        // A language's longer words take a smaller size, not another line.
+        fitLabelText(line, lineFont);
         line->raise();
         lines_[k] = line;
     }
@@ -64,12 +67,14 @@ CreditsWindow::CreditsWindow(QWidget* parent)
     logo_->raise();
 
     end_->setObjectName(QStringLiteral("Command1"));
-    end_->setGeometry(72, 152, 105, 65);
     makeFlatButton(end_, kLime);
     QFont endFont(QStringLiteral("Courier New"));
     endFont.setPointSizeF(15.75);
     endFont.setBold(true);
     end_->setFont(endFont);
+    // As wide as its words in the language spoken, about the same middle.
+    const int endWidth = qMin(kWidth, qMax(105, end_->sizeHint().width()));
+    end_->setGeometry(72 + (105 - endWidth) / 2, 152, endWidth, 65);
     end_->hide();
     connect(end_, &QPushButton::clicked, this, &CreditsWindow::endClicked);
 }
@@ -82,7 +87,8 @@ void CreditsWindow::setRisen(int risen)
 void CreditsWindow::finish()
 {
     logo_->hide();
-    banner_->setText(QString::fromUtf8(kCreditsClosing));
+    banner_->setText(translated("Credits", kCreditsClosing));
+    fitLabelText(banner_, font());
     end_->raise();
     end_->show();
     end_->setFocus(Qt::OtherFocusReason);

@@ -3,6 +3,9 @@
 
 #include "screens/qt/dialog_texts.h"
 
+#include "language/translated.h"
+#include "play/level_flow.h"
+
 namespace {
 
 constexpr qsizetype kMaxChars = 4000;
@@ -10,9 +13,9 @@ constexpr qsizetype kMaxLines = 40;
 
 }  // namespace
 
-QString boxText(const std::string& text)
+QString boxText(const QString& text)
 {
-    QString shown = QString::fromStdString(text);
+    QString shown = text;
     qsizetype cut = qMin(shown.size(), kMaxChars);
     qsizetype lineEnd = -1;
     for (qsizetype line = 0; line < kMaxLines; ++line) {
@@ -30,7 +33,7 @@ QStringList fileFilters(const std::string& filter)
     const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString& name = parts[i];
+        const QString name = translated(kGameTexts, parts[i].toUtf8().constData());
         const QString pattern = parts[i + 1] == QStringLiteral("*.*") ? QStringLiteral("*") : parts[i + 1];
         filters << (name.contains(QLatin1Char('(')) ? name : name + QStringLiteral(" (") + pattern + QLatin1Char(')'));
     }

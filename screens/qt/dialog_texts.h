@@ -9,12 +9,12 @@
 #include <QString>
 #include <QStringList>
 
-// A text for a message or input box: decoded from UTF-8 and, past a few
-// thousand characters or a few dozen lines, cut short with an ellipsis: a
-// level set may hold a message of any length, and laying out megabytes of
-// wrapped text would freeze the game.
-QString boxText(const std::string& text);
+// A text for a message or input box, past a few thousand characters or a few
+// dozen lines cut short with an ellipsis: a level set may hold a message of
+// any length, and laying out megabytes of wrapped text would freeze the game.
+QString boxText(const QString& text);
 
 // The file dialog's filters, "Name|pattern|Name|pattern", as Qt's
-// "Name (pattern)" entries. "*.*" means every file, named or not.
+// "Name (pattern)" entries, the names in the player's language (the game's
+// own words). "*.*" means every file, named or not.
 QStringList fileFilters(const std::string& filter);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "language/translated.h"
 #include "screens/qt/picture_frame.h"
 #include "screens/qt/pictures.h"
 #include "screens/qt/window_setup.h"
@@ -18,34 +19,6 @@ namespace {
 constexpr int kRowPitch = 32;
 constexpr int kRowHeight = 33;
 constexpr int kButtonTop = 328;
-
-// Where a framed, top-left aligned label draws its text: inside the frame
-// and margin, indented on the left and at the top by half an "x" of the
-// label's font when no indent is set (as QLabel does).
-QRect textRoom(const QLabel* lab, const QFont& font)
-{
-    QRect room = lab->contentsRect().adjusted(lab->margin(), lab->margin(), -lab->margin(), -lab->margin());
-    int indent = lab->indent();
-    if (indent < 0 && lab->frameWidth() > 0)
-        indent = QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2 - lab->margin();
-    if (indent > 0) room.adjust(indent, indent, 0, 0);
-    return room;
-}
-
-// The captions were written for a narrow bitmap font; where the stand-in
-// face is wider, a caption gets the largest size up to the window's own at
-// which all of it fits where its label draws it.
-void fitCaption(QLabel* lab, const QFont& font)
-{
-    QFont fitted = font;
-    for (qreal size = font.pointSizeF(); size >= 6.0; size -= 0.5) {
-        fitted.setPointSizeF(size);
-        const QRect room = textRoom(lab, fitted);
-        const QRect needed = QFontMetrics(fitted).boundingRect(room, Qt::TextWordWrap, lab->text());
-        if (needed.height() <= room.height() && needed.width() <= room.width()) break;
-    }
-    lab->setFont(fitted);
-}
 
 void setArrow(QPushButton* button, const QString& picture)
 {
@@ -62,7 +35,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Brimvale Help"));
+    setWindowTitle(tr("Brimvale Help"));
     setFixedSize(297, 361);
     setColour(this, QPalette::Window, kLime);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -90,7 +63,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     setArrow(prev_, QStringLiteral("arrow_left.xpm"));
 
     ok_ = addButton("OK", QRect(96, kButtonTop, 97, 33), HelpButton::Ok);
-    ok_->setText(QStringLiteral("OK"));
+    ok_->setText(tr("OK"));
     ok_->setDefault(true);
     makeFlatButton(ok_, kYellow);
     QFont okFont(QStringLiteral("MS Sans Serif"));
@@ -142,8 +115,8 @@ void HelpWindow::showPage(int page, bool prevEnabled, bool nextEnabled)
         picts_[row]->setVisible(shown);
         labs_[row]->setVisible(shown);
         picts_[row]->setPicture(shown ? tilePicture(help.picture) : QPixmap());
-        labs_[row]->setText(shown ? QString::fromUtf8(help.caption) : QString());
-        fitCaption(labs_[row], font());
+        labs_[row]->setText(shown ? translated("Tiles", help.caption) : QString());
+        fitLabelText(labs_[row], font());
     }
     prev_->setEnabled(prevEnabled);
     nxt_->setEnabled(nextEnabled);

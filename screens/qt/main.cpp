@@ -52,7 +52,9 @@ int main(int argc, char** argv)
     if (!options.record.isEmpty()) {
         recordFile.open(options.record.toStdString(), std::ios::binary | std::ios::trunc);
         if (!recordFile) {
-            std::fprintf(stderr, "brimvale: cannot write the recording to %s\n", qPrintable(options.record));
+            std::fprintf(stderr, "brimvale: %s\n",
+                         qPrintable(QCoreApplication::translate("Main", "cannot write the recording to %1")
+                                        .arg(options.record)));
             return 2;
         }
     }

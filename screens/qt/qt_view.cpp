@@ -11,6 +11,7 @@
 #include <QMessageBox>
 
 #include "game/game_events.h"
+#include "language/translated.h"
 #include "screens/qt/board_widget.h"
 #include "screens/qt/box_key_guard.h"
 #include "screens/qt/credits_window.h"
@@ -207,10 +208,10 @@ void QtView::giveBackFocus(QWidget* parent) const
     if (parent && parent->isVisible()) parent->activateWindow();
 }
 
-void QtView::messageBox(const std::string& title, const std::string& text, bool infoIcon)
+void QtView::messageBox(const Message& title, const Message& text, bool infoIcon)
 {
-    QMessageBox box(infoIcon ? QMessageBox::Information : QMessageBox::NoIcon,
-                    literalTitle(QString::fromStdString(title)), boxText(text), QMessageBox::Ok, dialogParent());
+    QMessageBox box(infoIcon ? QMessageBox::Information : QMessageBox::NoIcon, literalTitle(translated(title)),
+                    boxText(translated(text)), QMessageBox::Ok, dialogParent());
     box.setTextFormat(Qt::PlainText);
     if (whileBoxOpen)
         QTimer::singleShot(0, &box, [this, &box] {
@@ -238,7 +239,7 @@ QString takeFirst(std::deque<QString>& answers)
 
 }  // namespace
 
-std::string QtView::inputBox(const std::string& title, const std::string& prompt)
+std::string QtView::inputBox(const Message& title, const Message& prompt)
 {
     if (!inputAnswers_.empty()) {
         const std::string answer = takeFirst(inputAnswers_).toStdString();
@@ -246,9 +247,9 @@ std::string QtView::inputBox(const std::string& title, const std::string& prompt
         return answer;
     }
     QInputDialog box(dialogParent());
-    box.setWindowTitle(literalTitle(QString::fromStdString(title)));
+    box.setWindowTitle(literalTitle(translated(title)));
     box.setInputMode(QInputDialog::TextInput);
-    box.setLabelText(boxText(prompt));
+    box.setLabelText(boxText(translated(prompt)));
     for (QLabel* label : box.findChildren<QLabel*>()) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);

@@ -5,9 +5,12 @@
 
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "game/game_input.h"
+#include "language/translated.h"
+#include "play/level_flow.h"
 #include "play/game_state.h"
 #include "screens/qt/main_window.h"
 #include "screens/qt/qt_view.h"
@@ -26,8 +29,13 @@ int firstNamed(const GameState& g, const std::string& name)
 void tell(QtView& view, const QString& text)
 {
     std::fprintf(stderr, "brimvale: %s\n", qPrintable(text));
-    QMessageBox::information(&view.mainWindow(), QStringLiteral("Brimvale!"), text);
+    QMessageBox::information(&view.mainWindow(), translated(kGameTitle), text);
 }
+
+// The translators' context of this file's words.
+struct StartUpTexts {
+    Q_DECLARE_TR_FUNCTIONS(StartUp)
+};
 
 }  // namespace
 
@@ -52,15 +60,15 @@ void goToLevel(QtView& view, GameInput& game, const StartRequest& request)
     const std::string wanted = request.level->toStdString();
     const int level = levelNamed(g, wanted);
     if (level == 0) {
-        tell(view, QStringLiteral("This level set has no level \"%1\": it has %2 levels, numbered from 1. "
-                                  "Play starts at level 1.")
+        tell(view, StartUpTexts::tr("This level set has no level \"%1\": it has %2 levels, numbered from 1. "
+                        "Play starts at level 1.")
                        .arg(*request.level)
                        .arg(g.numlevels));
         return;
     }
     const std::string& name = g.levelrows[level].name;
     if (const int first = firstNamed(g, name); first != level)
-        tell(view, QStringLiteral("Level %1 has the same name as level %2, so Password leads to level %2.")
+        tell(view, StartUpTexts::tr("Level %1 has the same name as level %2, so Password leads to level %2.")
                        .arg(level)
                        .arg(first));
     // As Password: the answer is typed for the player.

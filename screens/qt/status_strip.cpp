@@ -40,7 +40,7 @@ void StatusStrip::showColourMarks(bool shown)
 
 QString StatusStrip::levelText() const
 {
-    return QStringLiteral("Level %1 of %2").arg(info_.level).arg(info_.levels);
+    return tr("Level %1 of %2").arg(info_.level).arg(info_.levels);
 }
 
 int StatusStrip::count(int item) const

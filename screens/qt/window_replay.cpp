@@ -3,6 +3,8 @@
 
 #include "screens/qt/window_replay.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 #include <QApplication>
@@ -31,6 +33,11 @@ void say(const QString& text)
     std::fprintf(stderr, "brimvale: %s\n", qPrintable(text));
 }
 
+// The translators' context of this file's words.
+struct WindowReplayTexts {
+    Q_DECLARE_TR_FUNCTIONS(WindowReplay)
+};
+
 }  // namespace
 
 double ReplayRandom::draw()
@@ -52,7 +59,7 @@ WindowReplay::~WindowReplay() = default;
 QString WindowReplay::load(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) return WindowReplayTexts::tr("cannot read %1: %2").arg(path, file.errorString());
     path_ = path;
     int number = 0;
     ScriptRandom scratch;
@@ -85,7 +92,7 @@ void WindowReplay::play()
     playing_ = true;
     view_.deliverTimerTicks(false);
     view_.whileBoxOpen = [this] { return runBoxCommands(); };
-    random_.ranOut = [this] { handOver(QStringLiteral("the script decides no more random draws")); };
+    random_.ranOut = [this] { handOver(WindowReplayTexts::tr("the script decides no more random draws")); };
     qApp->installEventFilter(this);
     clock_.start();
     for (const Line& line : lines_) {
@@ -211,14 +218,14 @@ void WindowReplay::handOver(const QString& why)
     random_.scripted = false;
     duringBox_.clear();
     if (waiting_) waiting_->quit();
-    if (!why.isEmpty()) say(QStringLiteral("the replay of %1 stopped (%2); the game is yours").arg(path_, why));
+    if (!why.isEmpty()) say(WindowReplayTexts::tr("the replay of %1 stopped (%2); the game is yours").arg(path_, why));
 }
 
 bool WindowReplay::eventFilter(QObject* watched, QEvent* event)
 {
     const bool key = event->type() == QEvent::KeyPress;
     if ((key || event->type() == QEvent::MouseButtonPress) && event->spontaneous() && playing_) {
-        handOver(key ? QStringLiteral("a key was pressed") : QStringLiteral("a click"));
+        handOver(key ? WindowReplayTexts::tr("a key was pressed") : WindowReplayTexts::tr("a click"));
         // The key only stops the replay; a click goes on to what it clicked.
         return key;
     }

@@ -4,6 +4,8 @@
 #include "screens/qt/window_setup.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -54,4 +56,34 @@ void centreOnScreen(QWidget* window)
 {
     if (const QScreen* screen = window->screen())
         window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+namespace {
+
+// Where a label draws its text: inside the frame and margin, indented on
+// the left and at the top by half an "x" of the label's font when a framed
+// label sets no indent (as QLabel does).
+QRect textRoom(const QLabel* label, const QFont& font)
+{
+    QRect room =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+    if (indent > 0) room.adjust(indent, indent, 0, 0);
+    return room;
+}
+
+}  // namespace
+
+void fitLabelText(QLabel* label, const QFont& font)
+{
+    QFont fitted = font;
+    for (qreal size = font.pointSizeF(); size >= 6.0; size -= 0.5) {
+        fitted.setPointSizeF(size);
+        const QRect room = textRoom(label, fitted);
+        const QRect needed = QFontMetrics(fitted).boundingRect(room, Qt::TextWordWrap, label->text());
+        if (needed.height() <= room.height() && needed.width() <= room.width()) break;
+    }
+    label->setFont(fitted);
 }

@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QString>
 
+class QFont;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -37,3 +39,9 @@ void makeFlatButton(QPushButton* button, const QColor& colour);
 void widenForTitle(QWidget* window);
 
 void centreOnScreen(QWidget* window);
+
+// The windows' texts were written for a narrow bitmap font, and in English:
+// where the stand-in face or a language is wider, the word-wrapped text of
+// `label` gets the largest size up to `font`'s own (down to 6 points) at
+// which all of it fits where the label draws it.
+void fitLabelText(QLabel* label, const QFont& font);

@@ -572,7 +572,7 @@ void EditorWindowTest::aRefusedFileSaysWhyAndOpensNothing()
     QString said;
     answerBox(&said);
     QVERIFY(!w.files().openPath(bad));
-    QCOMPARE(said.toStdString(), problemMessage(bad.toStdString(), readLevelSet(bad.toStdString())));
+    QCOMPARE(said.toStdString(), problemMessage(bad.toStdString(), readLevelSet(bad.toStdString())).english());
     QVERIFY(said.contains(QStringLiteral("line 1")));
     QCOMPARE(w.files().path(), QString());
     QCOMPARE(w.document().level(0).name, before);

@@ -61,8 +61,8 @@ public:
     void showPicture(int cell, int pic) override;
     void resetBoard() override { pictures.fill(21); }
     void setCaption(const std::string&) override { ++work; }
-    void messageBox(const std::string&, const std::string&, bool) override;
-    std::string inputBox(const std::string&, const std::string&) override;
+    void messageBox(const Message&, const Message&, bool) override;
+    std::string inputBox(const Message&, const Message&) override;
     std::string fileDialog(const std::string&) override;
     void setTimer(Timer, bool) override { ++work; }
     void window(Window, WindowAction) override { ++work; }
@@ -235,13 +235,13 @@ void DriverView::showPicture(int cell, int pic)
     pictures[cell] = pic;
 }
 
-void DriverView::messageBox(const std::string&, const std::string&, bool)
+void DriverView::messageBox(const Message&, const Message&, bool)
 {
     ++work;
     d_.whileBoxOpen();
 }
 
-std::string DriverView::inputBox(const std::string&, const std::string&)
+std::string DriverView::inputBox(const Message&, const Message&)
 {
     ++work;
     std::string a = d_.answer();

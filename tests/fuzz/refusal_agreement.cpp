@@ -9,13 +9,13 @@ std::string refusalDisagreement(const LevelSetRead& read, const LevelSetCheck& c
     if (check.levels != read.numlevels)
         return "the checker counts " + std::to_string(check.levels) + " levels, the game " +
                std::to_string(read.numlevels);
-    const bool notALevelSet = read.problem == Problem::NotText || read.problem == Problem::NoBoard;
-    const std::string why =
-        notALevelSet ? "the file is not a Brimvale level set: " + notALevelSetReason(read.problem) : "";
+    const bool notALevelSetAtAll = read.problem == Problem::NotText || read.problem == Problem::NoBoard;
+    const std::string why = notALevelSetAtAll ? notALevelSet(read.problem).english() : "";
     bool saysWhy = false;
     for (const Finding& f : check.findings) {
         if (f.severity != Severity::Error || f.level != 0) continue;
-        saysWhy = saysWhy || (notALevelSet ? f.text == why : f.text.find("refuses") != std::string::npos);
+        const std::string text = f.text.english();
+        saysWhy = saysWhy || (notALevelSetAtAll ? text == why : text.find("refuses") != std::string::npos);
     }
     if (saysWhy != (read.problem != Problem::None))
         return read.problem == Problem::None ? "the checker says the game refuses a file it plays"

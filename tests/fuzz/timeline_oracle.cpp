@@ -37,8 +37,8 @@ public:
 
     void showPicture(int cell, int pic) override { pictures[static_cast<std::size_t>(cell)] = pic; }
     void resetBoard() override { pictures.fill(21); }
-    void messageBox(const std::string&, const std::string&, bool) override { runBox(); }
-    std::string inputBox(const std::string&, const std::string&) override
+    void messageBox(const Message&, const Message&, bool) override { runBox(); }
+    std::string inputBox(const Message&, const Message&) override
     {
         runBox();
         return playing.answer;

@@ -96,13 +96,12 @@ void DialogsTest::pathWithMarkupInAProblemMessageIsShownLiterally()
 
 void DialogsTest::longTextsAreCutShort()
 {
-    QCOMPARE(boxText("short"), QStringLiteral("short"));
-    QCOMPARE(boxText("caf\xc3\xa9"), QStringLiteral("caf\u00e9"));
-    const QString huge = boxText(std::string(1 << 20, 'x'));
+    QCOMPARE(boxText(QStringLiteral("short")), QStringLiteral("short"));
+    const QString huge = boxText(QString(1 << 20, QLatin1Char('x')));
     QVERIFY(huge.size() <= 4001);
     QVERIFY(huge.endsWith(QChar(0x2026)));
-    std::string lines;
-    for (int i = 0; i < 200; ++i) lines += "line\n";
+    QString lines;
+    for (int i = 0; i < 200; ++i) lines += QStringLiteral("line\n");
     QVERIFY(boxText(lines).count(QLatin1Char('\n')) < 40);
 
     // A megabyte of message opens, shows and closes like any other.

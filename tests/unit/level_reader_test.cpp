@@ -185,7 +185,7 @@ TEST(LevelSetFile, MessagesNameTheFile)
 {
     LevelSetRead read;
     read.problem = LevelSetRead::Problem::NoWholeLevel;
-    const std::string text = problemMessage("/tmp/x.txt", read);
+    const std::string text = problemMessage("/tmp/x.txt", read).english();
     EXPECT_NE(text.find("\"/tmp/x.txt\""), std::string::npos);
     EXPECT_NE(text.find("no whole level"), std::string::npos);
 }

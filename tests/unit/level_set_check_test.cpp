@@ -186,13 +186,13 @@ TEST(LevelSetCheck, EachFaultIsFoundWithItsPlace)
         const LevelSetCheck check = checkLevelSet(c.bytes, c.path);
         ASSERT_EQ(check.findings.size(), c.findings.size()) << c.what << ": " << [&] {
             std::string all;
-            for (const Finding& f : check.findings) all += "\n  " + formatFinding("set.txt", f);
+            for (const Finding& f : check.findings) all += "\n  " + formatFinding("set.txt", f).english();
             return all;
         }();
         for (std::size_t k = 0; k < c.findings.size(); ++k) {
             const Finding& got = check.findings[k];
             const Expected& want = c.findings[k];
-            SCOPED_TRACE(std::string(c.what) + ": " + formatFinding("set.txt", got));
+            SCOPED_TRACE(std::string(c.what) + ": " + formatFinding("set.txt", got).english());
             EXPECT_EQ(got.severity, want.severity);
             EXPECT_EQ(got.level, want.level);
             EXPECT_EQ(got.layer, want.layer);
@@ -200,7 +200,7 @@ TEST(LevelSetCheck, EachFaultIsFoundWithItsPlace)
             EXPECT_EQ(got.column, want.column);
             EXPECT_EQ(got.line, want.line);
             EXPECT_EQ(got.lineColumn, want.lineColumn);
-            EXPECT_NE(got.text.find(want.says), std::string::npos) << "wanted: " << want.says;
+            EXPECT_NE(got.text.english().find(want.says), std::string::npos) << "wanted: " << want.says;
         }
     }
 }
@@ -212,30 +212,30 @@ TEST(LevelSetCheck, FindingsReadAsCompilersWriteThem)
     const LevelSetCheck check = checkLevelSet(set, "levels/set.txt");
     ASSERT_EQ(check.findings.size(), 1u);
     EXPECT_EQ(check.levels, 3);
-    EXPECT_EQ(formatFinding("levels/set.txt", check.findings[0]),
+    EXPECT_EQ(formatFinding("levels/set.txt", check.findings[0]).english(),
               "levels/set.txt:84:15: error: level 3 \"Crate Lane\", object row 5, column 7: \"7x\" is not a tile code");
 
     Finding whole;
     whole.severity = Severity::Note;
     whole.text = "the file is not UTF-8";
-    EXPECT_EQ(formatFinding("x.txt", whole), "x.txt: note: the file is not UTF-8");
+    EXPECT_EQ(formatFinding("x.txt", whole).english(), "x.txt: note: the file is not UTF-8");
     Finding named;
     named.level = 2;
     named.levelName = "Two\r\nLines";
     named.line = 33;
     named.text = "t";
-    EXPECT_EQ(formatFinding("x.txt", named), "x.txt:33: error: level 2 \"Two[U+000D][U+000A]Lines\": t");
+    EXPECT_EQ(formatFinding("x.txt", named).english(), "x.txt:33: error: level 2 \"Two[U+000D][U+000A]Lines\": t");
     named.levelName = std::string(59, 'n') + "\xC3\xA9\xC3\xA9";
-    EXPECT_EQ(levelPlace(named), "level 2 \"" + std::string(59, 'n') + "\xC3\xA9...\"");
+    EXPECT_EQ(levelPlace(named).english(), "level 2 \"" + std::string(59, 'n') + "\xC3\xA9...\"");
 }
 
 TEST(LevelSetCheck, FilesThatCannotBeReadAreNamedSo)
 {
     ScratchDir dir;
-    EXPECT_EQ(checkLevelSetFile((dir.path / "absent.txt").string()).unreadable, "no such file");
-    EXPECT_EQ(checkLevelSetFile(dir.path.string()).unreadable, "a folder or a device, not a file");
+    EXPECT_EQ(checkLevelSetFile((dir.path / "absent.txt").string()).unreadable.english(), "no such file");
+    EXPECT_EQ(checkLevelSetFile(dir.path.string()).unreadable.english(), "a folder or a device, not a file");
     const FileCheck read = checkLevelSetFile(dir.write("set.txt", good().record()));
-    EXPECT_EQ(read.unreadable, "");
+    EXPECT_TRUE(read.unreadable.empty());
     EXPECT_EQ(read.check.levels, 1);
 }
 

@@ -172,17 +172,17 @@ void WebView::setIcon()
     ops_ << (JsonArray() << "icon");
 }
 
-void WebView::messageBox(const std::string& title, const std::string& text, bool infoIcon)
+void WebView::messageBox(const Message& title, const Message& text, bool infoIcon)
 {
     const int box = newBox();
-    ops_ << (JsonArray() << "message" << box << title << text << infoIcon);
+    ops_ << (JsonArray() << "message" << box << title.english() << text.english() << infoIcon);
     waitForAnswer(box);
 }
 
-std::string WebView::inputBox(const std::string& title, const std::string& prompt)
+std::string WebView::inputBox(const Message& title, const Message& prompt)
 {
     const int box = newBox();
-    ops_ << (JsonArray() << "input" << box << title << prompt);
+    ops_ << (JsonArray() << "input" << box << title.english() << prompt.english());
     return waitForAnswer(box);
 }
 

@@ -36,8 +36,8 @@ public:
     void resetBoard() override;
     void setCaption(const std::string& text) override;
     void setIcon() override;
-    void messageBox(const std::string& title, const std::string& text, bool infoIcon) override;
-    std::string inputBox(const std::string& title, const std::string& prompt) override;
+    void messageBox(const Message& title, const Message& text, bool infoIcon) override;
+    std::string inputBox(const Message& title, const Message& prompt) override;
     std::string fileDialog(const std::string& filter) override;
     void setTimer(Timer timer, bool running) override;
     void window(Window window, WindowAction action) override;
