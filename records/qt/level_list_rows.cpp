@@ -17,10 +17,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("LevelList", text);
-}
+// The translators' context of this file's words.
+struct LevelListTexts {
+    Q_DECLARE_TR_FUNCTIONS(LevelList)
+};
 
 QString dayText(Moment m)
 {
@@ -36,16 +36,16 @@ QString bestText(const LevelRecord& r, Measure m)
     const auto& unaided = r.bestOf(Aid::Unaided, m);
     const auto& allowed = r.bestOf(Aid::Allowed, m);
     const bool helpedBetter = allowed && (!unaided || allowed->help != 0);
-    if (unaided && helpedBetter) return tr("%1 (%2 with help)").arg(value(*unaided), value(*allowed));
+    if (unaided && helpedBetter) return LevelListTexts::tr("%1 (%2 with help)").arg(value(*unaided), value(*allowed));
     if (unaided) return value(*unaided);
-    if (allowed) return tr("%1 with help").arg(value(*allowed));
+    if (allowed) return LevelListTexts::tr("%1 with help").arg(value(*allowed));
     return {};
 }
 
 QString detailText(const LevelRecord& r)
 {
-    QString text = tr("Reached %1 · attempts %2 · deaths %3").arg(dayText(r.reached)).arg(r.attempts).arg(r.deaths);
-    if (r.solved) text += tr(" · solved %1 · wins %2").arg(dayText(r.solved)).arg(r.wins);
+    QString text = LevelListTexts::tr("Reached %1 · attempts %2 · deaths %3").arg(dayText(r.reached)).arg(r.attempts).arg(r.deaths);
+    if (r.solved) text += LevelListTexts::tr(" · solved %1 · wins %2").arg(dayText(r.solved)).arg(r.wins);
     return text;
 }
 
@@ -93,7 +93,7 @@ LevelListData levelListData(const GameState& g, const RecordsBook& book, int cel
         }
         data.rows.push_back(std::move(row));
     }
-    data.title = tr("%1: %2 of %3 solved")
+    data.title = LevelListTexts::tr("%1: %2 of %3 solved")
                      .arg(QFileInfo(QString::fromStdString(g.levelfile)).fileName())
                      .arg(solved)
                      .arg(g.numlevels);

@@ -26,10 +26,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RecordsDesk", text);
-}
+// The translators' context of this file's words.
+struct RecordsDeskTexts {
+    Q_DECLARE_TR_FUNCTIONS(RecordsDesk)
+};
 
 // The fewest moves and the shortest time, which may be two wins.
 std::optional<std::pair<int, std::int64_t>> bestOf(const LevelRecord& r, Aid aid)
@@ -97,13 +97,13 @@ void RecordsDesk::addMenus()
     MainWindow& main = view_.mainWindow();
     QMenu* file = main.menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
     auto* before = file->findChild<QAction*>(QStringLiteral("mnuPass"));
-    QMenu* recent = new QMenu(tr("Open Recent"), file);
+    QMenu* recent = new QMenu(RecordsDeskTexts::tr("Open Recent"), file);
     recent->setObjectName(QStringLiteral("mnuRecent"));
     file->insertMenu(before, recent);
     QObject::connect(recent, &QMenu::aboutToShow, recent, [this, recent] { fillRecentMenu(recent); });
     fillRecentMenu(recent);
 
-    auto* levels = new QAction(tr("Levels..."), file);
+    auto* levels = new QAction(RecordsDeskTexts::tr("Levels..."), file);
     levels->setObjectName(QStringLiteral("mnuLevels"));
     levels->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     file->insertAction(file->findChild<QAction*>(QStringLiteral("mnuReset")), levels);
@@ -114,13 +114,13 @@ void RecordsDesk::fillRecentMenu(QMenu* menu)
 {
     menu->clear();
     const std::vector<const SetRecord*> sets = book_.recentSets();
-    if (sets.empty()) menu->addAction(tr("No level sets played yet"))->setEnabled(false);
+    if (sets.empty()) menu->addAction(RecordsDeskTexts::tr("No level sets played yet"))->setEnabled(false);
     for (std::size_t k = 0; k < sets.size(); ++k) {
         const SetRecord& s = *sets[k];
         const QString path = QString::fromStdString(s.path);
         const bool there = QFileInfo(path).isFile();
-        const QString counts = there ? tr("%1 of %2 solved").arg(book_.solvedCount(s)).arg(s.levels.size())
-                                     : tr("missing");
+        const QString counts = there ? RecordsDeskTexts::tr("%1 of %2 solved").arg(book_.solvedCount(s)).arg(s.levels.size())
+                                     : RecordsDeskTexts::tr("missing");
         QAction* action = menu->addAction(
             QStringLiteral("&%1 %2 (%3)").arg(k + 1).arg(QFileInfo(path).fileName().replace('&', "&&"), counts));
         action->setObjectName(QStringLiteral("recent%1").arg(k + 1));
@@ -190,7 +190,7 @@ void RecordsDesk::showNotices()
         const QString text = QString::fromStdString(notice);
         std::fprintf(stderr, "brimvale: %s\n", qPrintable(text));
         // Not modal: play goes on behind it.
-        auto* box = new QMessageBox(QMessageBox::Warning, tr("Brimvale: Records"), text, QMessageBox::Ok,
+        auto* box = new QMessageBox(QMessageBox::Warning, RecordsDeskTexts::tr("Brimvale: Records"), text, QMessageBox::Ok,
                                     &view_.mainWindow());
         box->setObjectName(QStringLiteral("recordsNotice"));
         box->setAttribute(Qt::WA_DeleteOnClose);

@@ -12,15 +12,15 @@ namespace {
 
 const QString kGroup = QStringLiteral("keys");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("KeyBindings", text);
-}
+// The translators' context of this file's words.
+struct KeyBindingsTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeyBindings)
+};
 
 // Why a key cannot be any action's: the windows keep it for themselves.
 QString keptByTheWindows(const QKeySequence& key)
 {
-    if (key.count() != 1) return tr("Press a single key, with or without Ctrl, Shift or Alt.");
+    if (key.count() != 1) return KeyBindingsTexts::tr("Press a single key, with or without Ctrl, Shift or Alt.");
     const QKeyCombination pressed = key[0];
     switch (pressed.key()) {
     case Qt::Key_Shift:
@@ -28,13 +28,13 @@ QString keptByTheWindows(const QKeySequence& key)
     case Qt::Key_Alt:
     case Qt::Key_Meta:
     case Qt::Key_AltGr:
-    case Qt::Key_unknown: return tr("Shift, Ctrl and Alt go with another key.");
-    case Qt::Key_Escape: return tr("Escape is kept for leaving full screen and closing boxes.");
+    case Qt::Key_unknown: return KeyBindingsTexts::tr("Shift, Ctrl and Alt go with another key.");
+    case Qt::Key_Escape: return KeyBindingsTexts::tr("Escape is kept for leaving full screen and closing boxes.");
     default: break;
     }
     const Qt::KeyboardModifiers mods = pressed.keyboardModifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::AltModifier || mods == (Qt::AltModifier | Qt::ShiftModifier))
-        return tr("Alt and a letter open the menus.");
+        return KeyBindingsTexts::tr("Alt and a letter open the menus.");
     return QString();
 }
 
@@ -60,11 +60,11 @@ QString presetText(MovePreset preset)
 {
     switch (preset) {
     case MovePreset::Arrows: break;
-    case MovePreset::Wasd: return tr("W A S D and the arrows");
-    case MovePreset::Hjkl: return tr("H J K L and the arrows");
-    case MovePreset::Keypad: return tr("The keypad's 8 4 6 2 and the arrows");
+    case MovePreset::Wasd: return KeyBindingsTexts::tr("W A S D and the arrows");
+    case MovePreset::Hjkl: return KeyBindingsTexts::tr("H J K L and the arrows");
+    case MovePreset::Keypad: return KeyBindingsTexts::tr("The keypad's 8 4 6 2 and the arrows");
     }
-    return tr("The arrows alone");
+    return KeyBindingsTexts::tr("The arrows alone");
 }
 
 KeyBindings::KeyBindings()
@@ -87,11 +87,11 @@ const KeyAction* KeyBindings::owner(const QKeySequence& key) const
 
 QString KeyBindings::add(const QString& action, const QKeySequence& key)
 {
-    if (!keyActionNamed(action)) return tr("There is no such action.");
+    if (!keyActionNamed(action)) return KeyBindingsTexts::tr("There is no such action.");
     if (const QString kept = keptByTheWindows(key); !kept.isEmpty()) return kept;
     if (const KeyAction* other = owner(key)) {
         if (QLatin1String(other->name) == action) return QString();
-        return tr("%1 is already the key for \u201c%2\u201d.")
+        return KeyBindingsTexts::tr("%1 is already the key for \u201c%2\u201d.")
             .arg(key.toString(QKeySequence::NativeText), other->shownText());
     }
     keys_[action].append(key);

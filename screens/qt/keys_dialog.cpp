@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -31,6 +32,8 @@ QString keysText(const QList<QKeySequence>& keys)
 
 // The box that waits for one key.
 class KeyCapture : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(KeyCapture)
+
 public:
     KeyCapture(QWidget* parent, const QString& actionText) : QDialog(parent)
     {

@@ -17,10 +17,10 @@
 
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("PadButtons", source);
-}
+// The translators' context of this file's words.
+struct PadButtonsTexts {
+    Q_DECLARE_TR_FUNCTIONS(PadButtons)
+};
 
 // The button's name in the settings file, and as the dialog shows it.
 const char* keyName(PadButton b)
@@ -41,14 +41,14 @@ const char* keyName(PadButton b)
 QString shownName(PadButton b)
 {
     switch (b) {
-    case PadButton::A: return text("A");
-    case PadButton::B: return text("B");
-    case PadButton::X: return text("X");
-    case PadButton::Y: return text("Y");
-    case PadButton::Back: return text("Back");
-    case PadButton::Start: return text("Start");
-    case PadButton::LeftShoulder: return text("Left shoulder");
-    case PadButton::RightShoulder: return text("Right shoulder");
+    case PadButton::A: return PadButtonsTexts::tr("A");
+    case PadButton::B: return PadButtonsTexts::tr("B");
+    case PadButton::X: return PadButtonsTexts::tr("X");
+    case PadButton::Y: return PadButtonsTexts::tr("Y");
+    case PadButton::Back: return PadButtonsTexts::tr("Back");
+    case PadButton::Start: return PadButtonsTexts::tr("Start");
+    case PadButton::LeftShoulder: return PadButtonsTexts::tr("Left shoulder");
+    case PadButton::RightShoulder: return PadButtonsTexts::tr("Right shoulder");
     default: return {};
     }
 }
@@ -56,8 +56,8 @@ QString shownName(PadButton b)
 // A default action the game does not have yet, as the dialog lists it.
 QString comingText(const QString& action)
 {
-    if (action == QLatin1String("undo")) return text("Undo");
-    if (action == QLatin1String("pause")) return text("Pause");
+    if (action == QLatin1String("undo")) return PadButtonsTexts::tr("Undo");
+    if (action == QLatin1String("pause")) return PadButtonsTexts::tr("Pause");
     return action;
 }
 
@@ -72,12 +72,12 @@ bool bindable(const QString& action, PadButton b)
 
 PadButtonsDialog::PadButtonsDialog(const GamepadInput& pads, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(text("Gamepad Buttons"));
+    setWindowTitle(PadButtonsTexts::tr("Gamepad Buttons"));
     auto* form = new QFormLayout(this);
     for (const PadButton b : kBindableButtons) {
         auto* box = new QComboBox(this);
         box->setObjectName(QStringLiteral("pad_") + QLatin1String(keyName(b)));
-        box->addItem(text("(nothing)"), QString());
+        box->addItem(PadButtonsTexts::tr("(nothing)"), QString());
         for (const KeyAction& action : keyActions()) box->addItem(action.shownText(), QString::fromLatin1(action.name));
         const QString fallback = GamepadInput::defaultBinding(b);
         if (!fallback.isEmpty() && box->findData(fallback) < 0) box->addItem(comingText(fallback), fallback);
@@ -111,7 +111,7 @@ void addGamepadMenu(MainWindow& window, GamepadInput& pads, QSettings& settings)
         const QString action = settings.value(key).toString();
         if (bindable(action, b)) pads.setBinding(b, action);
     }
-    QAction* item = window.menu(QStringLiteral("mnuSettings"), text("&Settings"))->addAction(text("&Gamepad Buttons..."));
+    QAction* item = window.menu(QStringLiteral("mnuSettings"), PadButtonsTexts::tr("&Settings"))->addAction(PadButtonsTexts::tr("&Gamepad Buttons..."));
     item->setObjectName(QStringLiteral("mnuPadButtons"));
     QObject::connect(item, &QAction::triggered, &window, [&window, &pads, &settings, group] {
         PadButtonsDialog dialog(pads, &window);

@@ -18,10 +18,10 @@ namespace {
 const QString kOn = QStringLiteral("sound/on");
 const QString kVolume = QStringLiteral("sound/volume");
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("SoundMenu", source);
-}
+// The translators' context of this file's words.
+struct SoundMenuTexts {
+    Q_DECLARE_TR_FUNCTIONS(SoundMenu)
+};
 
 // Missing or unreadable values (a corrupt file) leave the defaults.
 void readSoundChoice(QSettings& settings, SoundPlayer& player)
@@ -39,9 +39,9 @@ void addSoundMenus(MainWindow& window, SoundPlayer& player, QSettings& settings)
 {
     readSoundChoice(settings, player);
 
-    QMenu* view = window.menu(QStringLiteral("mnuView"), text("&View"));
+    QMenu* view = window.menu(QStringLiteral("mnuView"), SoundMenuTexts::tr("&View"));
     view->addSeparator();
-    QAction* sound = view->addAction(text("Sou&nd"));
+    QAction* sound = view->addAction(SoundMenuTexts::tr("Sou&nd"));
     sound->setObjectName(QStringLiteral("mnuSound"));
     sound->setCheckable(true);
     sound->setChecked(player.isOn());
@@ -54,11 +54,11 @@ void addSoundMenus(MainWindow& window, SoundPlayer& player, QSettings& settings)
         settings.sync();
     });
 
-    QMenu* volume = window.menu(QStringLiteral("mnuSettings"), text("&Settings"))->addMenu(text("&Volume"));
+    QMenu* volume = window.menu(QStringLiteral("mnuSettings"), SoundMenuTexts::tr("&Settings"))->addMenu(SoundMenuTexts::tr("&Volume"));
     volume->setObjectName(QStringLiteral("mnuVolume"));
     auto* steps = new QActionGroup(volume);
     for (const int percent : kVolumeSteps) {
-        QAction* step = volume->addAction(text("&%1 %").arg(percent));
+        QAction* step = volume->addAction(SoundMenuTexts::tr("&%1 %").arg(percent));
         step->setObjectName(QStringLiteral("mnuVolume%1").arg(percent));
         step->setCheckable(true);
         step->setChecked(player.volume() == percent);
