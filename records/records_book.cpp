@@ -52,6 +52,14 @@ void RecordsBook::load()
         store_ = std::move(parsed.store);
         return;
     }
+    if (parsed.later) {
+        // Kept aside, they would be lost to that later game when the player
+        // goes back to it, which would find this game's new records instead.
+        writable_ = false;
+        notices_.push_back("Your records in " + storage_.where() + " were written by a later version of Brimvale (" +
+                           parsed.problem + "). They are left as they are, and nothing is recorded in this game.");
+        return;
+    }
     const std::string aside = asideName(clock_());
     if (const std::optional<std::string> failed = storage_.keepAside(kRecordsEntry, aside)) {
         writable_ = false;

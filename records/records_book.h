@@ -4,8 +4,8 @@
 // The records as play goes on: read from their storage at start-up, told of
 // every level set read, level started, death and win, and written back
 // whole at every level start and every win. A store that cannot be read is
-// kept aside and a new one begun; a write that fails is said once and play
-// goes on. What the player must be told comes out of takeNotices().
+// kept aside and a new one begun (one of a later version is left alone, and
+// nothing written); a write that fails is said once and play goes on. What the player must be told comes out of takeNotices().
 #pragma once
 
 #include <array>

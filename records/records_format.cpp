@@ -398,6 +398,7 @@ RecordsRead readRecords(std::string_view text)
                 const std::string_view head = "brimvale-records ";
                 if (line.substr(0, head.size()) != head) throw Malformed("not a records file of Brimvale");
                 const std::int64_t version = number(line.substr(head.size()), 1'000'000, "the version");
+                result.later = version > kRecordsVersion;
                 if (version != kRecordsVersion)
                     throw Malformed("written in version " + std::to_string(version) + " of the records, which this Brimvale cannot read");
                 headed = true;

@@ -38,6 +38,7 @@ struct RecordsRead {
     bool ok = false;
     RecordsStore store;
     std::string problem;  // when not ok: "line 12: ..."
+    bool later = false;   // not ok: written by a later version of the records
 };
 // Reads a records file; anything it does not understand makes the whole
 // file unreadable (the game then keeps it aside and starts anew).

@@ -161,6 +161,24 @@ TEST(RecordsBook, KeepsAnUnreadableStoreAsideAndBeginsAnew)
     EXPECT_TRUE(b.storage.entries.count(kRecordsEntry));
 }
 
+TEST(RecordsBook, LeavesTheStoreOfALaterVersionAsItIsAndWritesNothing)
+{
+    // Kept aside, it would be lost to the later game when the player goes
+    // back to it: that game finds this one's new store in its place.
+    Book b;
+    const std::string later = "brimvale-records 2\nwhat a later game keeps\n";
+    b.storage.entries[kRecordsEntry] = later;
+    b.book.load();
+    b.play(1);
+    b.book.won(3, 30, 0, [] { return std::string("run\n"); });
+    EXPECT_EQ(b.storage.writes, 0);
+    EXPECT_EQ(b.storage.entries, (std::map<std::string, std::string>{{kRecordsEntry, later}}));
+    const std::vector<std::string> notices = b.book.takeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("later version"), std::string::npos) << notices[0];
+    EXPECT_NE(notices[0].find("left as they are"), std::string::npos) << notices[0];
+}
+
 TEST(RecordsBook, SaysOnceThatItCannotWriteAndLeavesTheOldStore)
 {
     Book b;
