@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +22,7 @@
 #include "records/qt/attempt_counts.h"
 #include "records/qt/level_list_dialog.h"
 #include "records/qt/resume_play.h"
+#include "records/run_in_place.h"
 #include "screens/qt/main_window.h"
 #include "screens/qt/qt_view.h"
 #include "screens/qt/start_up.h"
@@ -157,7 +160,27 @@ void RecordsDesk::showLevelList()
     view_.deliverTimerTicks(true);
     if (dialog.chosenLevel()) playLevel(dialog.chosenLevel());
     else if (!dialog.chosenRun().isEmpty())
-        launch(QApplication::applicationFilePath(), {QStringLiteral("--replay"), dialog.chosenRun()});
+        watch(dialog.chosenRun());
+}
+
+void RecordsDesk::watch(const QString& run)
+{
+    QString shown = run;
+    QFile file(run);
+    const SetRecord* set = book_.currentSet();
+    if (set && file.open(QIODevice::ReadOnly)) {
+        // The set was renamed, or the level moved in it, since the win: a
+        // copy of the run plays it where it is now (kept until the next Watch).
+        if (const std::optional<std::string> moved =
+                runMovedTo(file.readAll().toStdString(), game_->state().levelfile, set->levels)) {
+            const std::string entry = "watch.script";
+            if (!storage_.write(entry, *moved)) {
+                flush();
+                if (storage_.laterFailures().empty()) shown = QDir(folder_).filePath(QString::fromStdString(entry));
+            }
+        }
+    }
+    launch(QApplication::applicationFilePath(), {QStringLiteral("--replay"), shown});
 }
 
 void RecordsDesk::playLevel(int level)

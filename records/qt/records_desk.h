@@ -69,6 +69,8 @@ private:
     void refreshCounts();
     void showNotices();
     void playLevel(int level);
+    // Plays a best run in a window of its own, where its level is now.
+    void watch(const QString& run);
 
     QtView& view_;
     QString folder_;

@@ -126,6 +126,7 @@ private slots:
     void levelListShowsReachedLevelsAndLocksTheRest();
     void levelListPlaysTheChosenLevelWithTheKeyboard();
     void nextUnsolvedAndWatch();
+    void watchPlaysTheRunWhereItsLevelIsNow();
     void aWinInTheWindowLeavesARunThatReplaysToTheWin();
     void continueAtStartUpWithTheKeysOfThatLevel();
     void noContinueWhenTheCommandLineNamesASet();
@@ -242,6 +243,41 @@ void RecordsWindowsTest::nextUnsolvedAndWatch()
     QCOMPARE(g.launched[0], QStringLiteral("--replay"));
     QVERIFY(g.launched[1].startsWith(f.records() + QStringLiteral("/best/")));
     QCOMPARE(g.state().curlevel, 3);
+}
+
+void RecordsWindowsTest::watchPlaysTheRunWhereItsLevelIsNow()
+{
+    // The records follow a level into a renamed file and to another place
+    // in it, and so does Watch: its run opens the set as it is now, where
+    // the run as it was won would find no file, or another level.
+    Folders f;
+    const QString three = f.set("three.txt", kThree);
+    RecordsGame g(f.records());
+    g.files << three;
+    QVERIFY(g.desk.startGame({}));
+    g.win();
+    g.win();  // Alpha and Beta solved
+    QVERIFY(QFile::remove(three));
+    const QString moved = f.set("moved.txt", {oneStep("Beta"), oneStep("Gamma"), oneStep("Alpha"), oneStep("Delta")});
+    g.files << moved;
+    g.input.menu(MenuCommand::Open);
+    QCOMPARE(g.state().levelfile, moved.toStdString());
+    for (const int level : {1, 3}) {
+        g.launched.clear();
+        withLevelList(g, [level](LevelListDialog* list) {
+            QTreeWidget* tree = treeOf(list);
+            tree->setCurrentItem(tree->topLevelItem(level - 1));
+            list->findChild<QPushButton*>(QStringLiteral("watchButton"))->click();
+        });
+        QCOMPARE(g.launched.size(), 2);
+        std::ostringstream transcript, said;
+        QCOMPARE(runScriptFile(g.launched[1].toStdString(), transcript, said), 0);
+        QVERIFY2(transcript.str().find("caption \"" + std::string(level == 1 ? "Beta" : "Alpha") + "\"") !=
+                     std::string::npos,
+                 transcript.str().c_str());
+        QVERIFY2(transcript.str().find("\"You beat the level! Cool!\"") != std::string::npos,
+                 transcript.str().c_str());
+    }
 }
 
 void RecordsWindowsTest::aWinInTheWindowLeavesARunThatReplaysToTheWin()
