@@ -39,6 +39,12 @@ std::optional<std::string> stampMismatch(const GameState& g, const ProofStamp& s
     const StoredLevel& level = g.levelrows[stamp.level];
     const std::string now = levelDigest(level);
     if (now == stamp.digest) return std::nullopt;
+    // Moved, not changed: the records still know it, and say where it went.
+    for (int other = 1; other <= g.numlevels; ++other)
+        if (other != stamp.level && levelDigest(g.levelrows[other]) == stamp.digest)
+            return made + ", but that level is level " + std::to_string(other) + " of " + g.levelfile +
+                   " now: a run plays only at the place it was won (the game's Watch Best plays it where the "
+                   "level is now)";
     return made + ", but level " + std::to_string(stamp.level) + " of " + g.levelfile + " has changed since (now " +
            quoted(level.name) + ", digest " + shortDigest(now) + "): the run proves nothing about it";
 }

@@ -7,7 +7,8 @@
 //   stamp level=12 digest=HEX version=1.0
 //
 // Once the script has a level set in memory, level 12 must still have that
-// digest; otherwise the run proves nothing about the level and is refused.
+// digest; otherwise the run proves nothing about the level and is refused,
+// with where that level is now when it has only moved.
 #pragma once
 
 #include <optional>
