@@ -42,6 +42,9 @@ public:
     void messageBox(const Message& title, const Message& text, bool infoIcon) override
     {
         t_.noteBox(title.english(), text.english(), infoIcon);
+        // The box waits for the player inside the event: the counts are
+        // shown as they stand now (the key that won), not after it.
+        if (t_.afterEvent) t_.afterEvent();
         next().messageBox(title, text, infoIcon);
     }
     std::string inputBox(const Message& title, const Message& prompt) override

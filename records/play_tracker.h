@@ -54,7 +54,8 @@ public:
     // Called after every event that the records took note of (a level
     // started, a win): the front end shows the counts and the notices.
     std::function<void()> changed;
-    // Called after every event delivered from outside: the counts may have moved.
+    // Called after every event delivered from outside, and as a box opens
+    // within one: the counts may have moved.
     std::function<void()> afterEvent;
     // While held back, the levels that start are not counted: a game resumed
     // goes through level 1 and Password to the level it left, and only that

@@ -413,8 +413,11 @@ void RecordsWindowsTest::statusBarCountsTheAttemptAndShowsTheBest()
     QTest::keyClick(&g.view.mainWindow(), Qt::Key_Right);
     for (int k = 0; k < 14; ++k) g.input.worldTick();
     QCOMPARE(counts->attemptText(), QStringLiteral("1 move 0:01.0"));
-    answerNextBox();
+    // The box that says the level is won shows over the counts of the win.
+    QString countsAtTheWin;
+    answerNextBox([&](QWidget*) { countsAtTheWin = counts->attemptText(); });
     QTest::keyClick(&g.view.mainWindow(), Qt::Key_Right);
+    QCOMPARE(countsAtTheWin, QStringLiteral("2 moves 0:01.0"));
     // The next level: a new attempt. Back on Walk, its best shows.
     QCOMPARE(counts->attemptText(), QStringLiteral("0 moves 0:00.0"));
     g.view.answerInputBox(QStringLiteral("Walk"));
