@@ -51,17 +51,3 @@ LiveGame::Outcome LiveGame::press(Move m)
     game_->key(keyOf(m));
     return outcome(loads);
 }
-
-LiveGame::Outcome LiveGame::tick()
-{
-    const unsigned long loads = state().loads;
-    for (int k = 0; k < ticks_; ++k) {
-        game_->worldTick();
-        if (const Outcome o = outcome(loads); o != Outcome::Playing) return o;
-    }
-    for (int k = 0; k < ticks_; ++k) {
-        game_->holdTick();
-        if (const Outcome o = outcome(loads); o != Outcome::Playing) return o;
-    }
-    return Outcome::Playing;
-}

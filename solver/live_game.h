@@ -24,6 +24,7 @@ public:
     // The cells the game has drawn since this was last cleared.
     CellSet& touched() { return view_.touched; }
     const SearchView& view() const { return view_; }
+    SearchView& view() { return view_; }
 
     enum class Outcome { Playing, Died, Won };
     // After Won: how the win showed.
@@ -31,8 +32,11 @@ public:
     // The move's key (none for a wait).
     Outcome press(Move m);
     // The move's world ticks, then its hold ticks, as many of each as a move
-    // has, up to a death or a win.
-    Outcome tick();
+    // has, up to a death or a win; `afterEach` is called after every tick
+    // that leaves the game playing (a replay shows the board tick by tick).
+    Outcome tick() { return tick([] {}); }
+    template <class AfterEach>
+    Outcome tick(AfterEach afterEach);
     // Enters the level again: a win leaves the game past it.
     void enter();
 
@@ -45,3 +49,20 @@ private:
     ZeroRandom random_;
     std::unique_ptr<Game> game_;
 };
+
+template <class AfterEach>
+LiveGame::Outcome LiveGame::tick(AfterEach afterEach)
+{
+    const unsigned long loads = state().loads;
+    for (int k = 0; k < ticks_; ++k) {
+        game_->worldTick();
+        if (const Outcome o = outcome(loads); o != Outcome::Playing) return o;
+        afterEach();
+    }
+    for (int k = 0; k < ticks_; ++k) {
+        game_->holdTick();
+        if (const Outcome o = outcome(loads); o != Outcome::Playing) return o;
+        afterEach();
+    }
+    return Outcome::Playing;
+}

@@ -8,6 +8,7 @@
 // proof's `rnd fill 0`.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -29,6 +30,9 @@ public:
     // The cells drawn since this was last cleared: every cell whose codes
     // may have changed, since the game draws every change.
     CellSet touched;
+    // Called as a message box opens, before the game goes past it: a replay
+    // that shows a route keeps the board its win was made on.
+    std::function<void()> boxOpening;
 
     void showPicture(int cell, int) override
     {
@@ -36,6 +40,7 @@ public:
     }
     void messageBox(const Message&, const Message& text, bool) override
     {
+        if (boxOpening) boxOpening();
         lastMessage = text.english();
         ++boxesShown;
     }
