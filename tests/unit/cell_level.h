@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 // A small level drawn cell by cell, the floor and the object of each cell
-// together, as the solver's tests draw theirs.
+// together, as the solver's and the hints' tests draw theirs.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "levels/grid.h"
 #include "tests/support/level_set_text.h"
 
 struct CellCode {
@@ -25,4 +26,25 @@ inline TestLevel cellLevel(const std::string& msg, const std::string& name, cons
         level.objects.emplace_back(c.cell, c.object);
     }
     return level;
+}
+
+// The cell of a row and a column.
+constexpr int at(int row, int col) { return row * kSide + col; }
+
+using Cells = std::vector<CellCode>;
+
+// Walls in a ring round rows r0..r1 and columns c0..c1, as cells to add.
+inline Cells ring(int r0, int c0, int r1, int c1)
+{
+    Cells walls;
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            if (r == r0 || r == r1 || c == c0 || c == c1) walls.push_back({at(r, c), "21", "11"});
+    return walls;
+}
+
+inline Cells operator+(Cells a, const Cells& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int at(int row, int col) { return row * kSide + col; }
-
 // A room of rows 4..9, columns 3..10 inside walls, filled at random.
 std::vector<CellCode> randomRoom(std::mt19937& random)
 {

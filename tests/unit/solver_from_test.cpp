@@ -14,25 +14,6 @@
 
 namespace {
 
-constexpr int at(int row, int col) { return row * kSide + col; }
-
-using Cells = std::vector<CellCode>;
-
-Cells ring(int r0, int c0, int r1, int c1)
-{
-    Cells walls;
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c)
-            if (r == r0 || r == r1 || c == c0 || c == c1) walls.push_back({at(r, c), "21", "11"});
-    return walls;
-}
-
-Cells operator+(Cells a, const Cells& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // The script's head, then one key a move, each but a winning last followed by a tick and a hold.
 std::string script(const std::vector<std::string>& keys, bool lastWins = false)
 {
