@@ -45,6 +45,7 @@ std::vector<KeyAction> makeTable()
         {"exit", G::File, QT_TRANSLATE_NOOP("KeyAction", "Exit"),
          {key(Qt::CTRL | Qt::Key_X), key(Qt::CTRL | Qt::Key_Q)}, 0, "mnuExit"},
 
+        {"hint", G::Help, QT_TRANSLATE_NOOP("KeyAction", "Hint"), {key(Qt::Key_F1)}, 0, "mnuHint"},
         {"about", G::Help, QT_TRANSLATE_NOOP("KeyAction", "About"), {key(Qt::CTRL | Qt::Key_A)}, 0, "mnuAbout"},
         {"howToPlay", G::Help, QT_TRANSLATE_NOOP("KeyAction", "How to Play"), {key(Qt::CTRL | Qt::Key_H)}, 0,
          "mnuHow"},
@@ -68,6 +69,8 @@ std::vector<KeyAction> makeTable()
 
         {"keys", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Keys..."), {}, 0, "mnuKeys"},
         {"padButtons", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Gamepad Buttons..."), {}, 0, "mnuPadButtons"},
+        {"deadCheck", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Warn When a Level Can No Longer Be Won"), {}, 0,
+         "mnuDeadCheck"},
         {"volume25", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Volume 25 %"), {}, 0, "mnuVolume25"},
         {"volume50", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Volume 50 %"), {}, 0, "mnuVolume50"},
         {"volume75", G::Settings, QT_TRANSLATE_NOOP("KeyAction", "Volume 75 %"), {}, 0, "mnuVolume75"},

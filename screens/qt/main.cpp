@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "game/game_events.h"
+#include "hints/qt/hint_controls.h"
 #include "replay/session_recorder.h"
 #include "records/help_kinds.h"
 #include "records/play_tracker.h"
@@ -108,6 +109,10 @@ int main(int argc, char** argv)
     if (records)
         playerOptions.onSlowerWorld(
             [&records](bool slower) { records->helpLog().lastingHelp(HelpKind::SlowerSpeed, slower); });
+
+    // Help -> Hint and the word that a level is lost; a win after a hint took help.
+    HintControls hints(view, input, settings);
+    if (records) hints.hintShown = [&records] { records->helpLog().helpUsed(HelpKind::Hint); };
 
     // For this game alone: the editor's zoom, and its file's name in messages.
     if (options.zoom > 0) view.mainWindow().setZoom(options.zoom);
