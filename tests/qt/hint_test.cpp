@@ -5,8 +5,10 @@
 // next few, a third time the whole way and its preview, which holds the
 // world, stops at any key and leaves the level exactly as it was; the note
 // that a level is lost comes after the fatal push and not before, and goes
-// with the move taken back; the world ticks on while a hint is searched;
-// and a win after a hint is kept with the bests that took help.
+// with the move taken back; the world ticks on while a hint is searched; a
+// hint among random enemies says that they may spoil it; no hints on a level
+// the checker refuses; and a win after a hint is kept with the bests that
+// took help.
 #include <QAction>
 #include <QLabel>
 #include <QSettings>
@@ -123,6 +125,7 @@ private slots:
     void theWorldTicksOnWhileAHintIsSearched();
     void aWinAfterAHintIsKeptWithTheBestsThatTookHelp();
     void hintsAreOffOnALevelTheCheckerRefuses();
+    void aHintAmongRandomEnemiesSaysTheyMaySpoilIt();
 };
 
 void HintTest::f1GivesTheNextMoveThenTheNextFewThenTheWholeWay()
@@ -307,6 +310,17 @@ void HintTest::hintsAreOffOnALevelTheCheckerRefuses()
     QVERIFY(!t.hints.checking());
     QVERIFY(t.hints.note() != kLost);
     QCOMPARE(t.shown, 0);
+}
+
+void HintTest::aHintAmongRandomEnemiesSaysTheyMaySpoilIt()
+{
+    // A walk to the exit, and a random enemy walled in above it.
+    TestLevel level{"", "Pen", {{at(7, 2), "16"}, {at(7, 6), "17"}, {at(2, 2), "09"}}, {}};
+    for (const int wall : {at(1, 2), at(3, 2), at(2, 1), at(2, 3)}) level.objects.emplace_back(wall, "11");
+    Play t(level);
+    QTest::keyClick(&t.main, Qt::Key_F1);
+    QVERIFY(waitUntil([&] { return t.overlayShown(); }));
+    QVERIFY2(t.hints.note().endsWith(QStringLiteral("Random enemies may spoil it.")), qPrintable(t.hints.note()));
 }
 
 QTEST_MAIN(HintTest)
