@@ -173,11 +173,10 @@ void RecordsDesk::watch(const QString& run)
         // copy of the run plays it where it is now (kept until the next Watch).
         if (const std::optional<std::string> moved =
                 runMovedTo(file.readAll().toStdString(), game_->state().levelfile, set->levels)) {
+            // Written at once, beside the queue: the queue's failures are the
+            // records' to tell.
             const std::string entry = "watch.script";
-            if (!storage_.write(entry, *moved)) {
-                flush();
-                if (storage_.laterFailures().empty()) shown = QDir(folder_).filePath(QString::fromStdString(entry));
-            }
+            if (!files_.write(entry, *moved)) shown = QDir(folder_).filePath(QString::fromStdString(entry));
         }
     }
     launch(QApplication::applicationFilePath(), {QStringLiteral("--replay"), shown});
