@@ -4,9 +4,10 @@
 #include "levels/level_reader.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
 #include "levels/level_data.h"
 #include "levels/text_lines.h"
@@ -184,15 +185,16 @@ FileBytes readFileBytes(const std::string& path)
         file.problem = Problem::NotAFile;
         return file;
     }
-    std::ifstream in(path, std::ios::binary);
+    // C's files rather than a stream: the browser version then links none
+    // of the streams' locale machinery.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!in) {
         file.problem = Problem::Unreadable;
         return file;
     }
     char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        file.bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, in.get())) > 0;) file.bytes.append(chunk, got);
+    if (std::ferror(in.get())) {
         file.problem = Problem::Unreadable;
         file.bytes.clear();
     }

@@ -10,9 +10,7 @@
 #include "play/level_flow.h"
 #include "records/content_digest.h"
 #include "records/records_format.h"
-#include "replay/proof_stamp.h"
 #include "replay/recorder_view.h"
-#include "replay/script_runner.h"
 
 namespace {
 
@@ -146,22 +144,21 @@ private:
 
 // ---- the tracker ----
 
-PlayTracker::PlayTracker(RecordsBook& book, View& view, RandomSource& random, std::string version)
-    : book_(book), version_(std::move(version)), view_(std::make_unique<TrackingView>(*this, view))
+PlayTracker::PlayTracker(RecordsBook& book, View& view, RandomSource& random, std::unique_ptr<RunRecorder> runs)
+    : book_(book), runs_(std::move(runs)), random_(random), view_(std::make_unique<TrackingView>(*this, view))
 {
-    recorder_ = std::make_unique<SessionRecorder>(script_, view, random);
-    view_->inner = &recorder_->view();
+    if (runs_) view_->inner = &runs_->view();
 }
 
 PlayTracker::~PlayTracker() = default;
 
 View& PlayTracker::view() { return *view_; }
-RandomSource& PlayTracker::random() { return recorder_->random(); }
+RandomSource& PlayTracker::random() { return runs_ ? runs_->random() : random_; }
 
 GameInput& PlayTracker::input(GameInput& game)
 {
     game_ = &game;
-    input_ = std::make_unique<TrackingInput>(*this, recorder_->input(game));
+    input_ = std::make_unique<TrackingInput>(*this, runs_ ? runs_->input(game) : game);
     return *input_;
 }
 
@@ -282,9 +279,7 @@ void PlayTracker::startAttempt(bool entered)
     if (attempt_.active) attempt_.levelDigest = set->levels[static_cast<std::size_t>(g.curlevel - 1)];
     attempt_.help = lasting_;
     attempt_.keys = g.keys;
-    script_.str(std::string());
-    script_.clear();
-    recorder_->startAfresh();
+    if (runs_) runs_->startAfresh();
 }
 
 std::string PlayTracker::bestRun() const
@@ -295,35 +290,6 @@ std::string PlayTracker::bestRun() const
     if (name.find_first_of("\r\n") != std::string::npos) return {};
     for (int level = 1; level < wonLevel_; ++level)
         if (g.levelrows[level].name == name) return {};
-    const Attempt& a = attempt_;
-    std::ostringstream s;
-    s << "# The best run of level " << wonLevel_ << ", " << quoted(name) << ", of " << wonSet_ << ": " << a.moves
-      << (a.moves == 1 ? " key press, " : " key presses, ") << a.ticks << (a.ticks == 1 ? " world tick" : " world ticks")
-      << (a.help ? ", with help (" + helpSetText(a.help) + ")" : std::string(", without help")) << ".\n";
-    s << "# Recorded by Brimvale " << version_ << " from the level's start to its win; brimvale-script replays\n";
-    s << "# it to the win, brimvale --replay shows it in the window.\n";
-    s << stampLine({wonLevel_, a.levelDigest, version_}) << '\n';
-    s << "file " << wonSet_ << '\n';
-    s << "start\n";
-    if (a.keys != std::array<int, 3>{}) s << "keys " << a.keys[0] << ' ' << a.keys[1] << ' ' << a.keys[2] << '\n';
-    s << "answer " << name << '\n';
-    s << "menu password\n";
-    s << "expect state level=" << wonLevel_ << '/' << g.numlevels << " caption=" << quoted(name) << "\n\n";
-    s << script_.str() << '\n';
-    s << "expect log " << winLine_ << '\n';
-    if (g.ended) s << "expect state ended=1\n";
-    else if (g.windows.credits.shown) s << "expect log window Credits show\n";
-    else s << "expect state level=" << g.curlevel << '/' << g.numlevels << '\n';
-    const std::string run = s.str();
-
-    // Kept only once it has been seen to win.
-    std::istringstream in(run);
-    std::ostringstream transcript, said;
-    ScriptRunner runner("best run", transcript, said);
-    if (runner.run(in) != 0) {
-        std::fprintf(stderr, "brimvale: the run of this win does not replay to the win, so it is not kept: %s",
-                     said.str().c_str());
-        return {};
-    }
-    return run;
+    if (!runs_) return {};
+    return runs_->run({g, attempt_, wonLevel_, name, wonSet_, winLine_});
 }

@@ -4,11 +4,10 @@
 // Follows play for the records. It sits between the front end and the game,
 // as the session recorder does, and sees every event and every box: it
 // counts the key presses and world ticks of the attempt in play, tells the
-// records of every level set read, level started, death and win, and keeps
-// the events of the attempt since the level's start as a script (through a
-// session recorder of its own), so that a win that beats a best leaves a
-// run that proves itself: it is replayed by brimvale-script's runner before
-// it is kept.
+// records of every level set read, level started, death and win, and (with
+// its best runs, best_runs.h) keeps the events of the attempt since the
+// level's start as a script, so that a win that beats a best leaves a run
+// that proves itself.
 #pragma once
 
 #include <array>
@@ -17,7 +16,6 @@
 #include <map>
 #include <optional>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "levels/level_reader.h"
@@ -26,7 +24,7 @@
 #include "records/help_kinds.h"
 #include "records/records_book.h"
 #include "game/game_input.h"
-#include "replay/session_recorder.h"
+#include "records/best_runs.h"
 
 // The attempt in play: since the level last started.
 struct Attempt {
@@ -43,6 +41,8 @@ public:
     // `book` is told what happens; `view` and `random` are what the game
     // would use untracked; `version` is stamped on every best run.
     PlayTracker(RecordsBook& book, View& view, RandomSource& random, std::string version);
+    // With the best runs of `runs`, or none kept when it is null.
+    PlayTracker(RecordsBook& book, View& view, RandomSource& random, std::unique_ptr<RunRecorder> runs);
     ~PlayTracker() override;
 
     // What to build the game with, and where to deliver its events.
@@ -72,7 +72,8 @@ public:
     // The best run of the attempt that has just been won: a brimvale-script
     // proof from the level's start to its win, or an empty text when the
     // level cannot be reached so (another level before it has its name, or
-    // the name cannot be typed) or the run does not replay to the win.
+    // the name cannot be typed), the run does not replay to the win, or no
+    // runs are kept.
     std::string bestRun() const;
 
 private:
@@ -92,10 +93,9 @@ private:
     const GameState& state() const;
 
     RecordsBook& book_;
-    std::string version_;
-    std::ostringstream script_;  // the attempt's events, as the recorder writes them
+    std::unique_ptr<RunRecorder> runs_;
+    RandomSource& random_;
     std::unique_ptr<TrackingView> view_;
-    std::unique_ptr<SessionRecorder> recorder_;
     std::unique_ptr<TrackingInput> input_;
     GameInput* game_ = nullptr;
 

@@ -10,7 +10,7 @@
 #include <QLocale>
 
 #include "play/game_state.h"
-#include "records/content_digest.h"
+#include "records/level_facts.h"
 #include "records/qt/attempt_counts.h"
 #include "records/qt/board_thumbnails.h"
 #include "records/records_book.h"
@@ -67,24 +67,20 @@ LevelListData levelListData(const GameState& g, const RecordsBook& book, int cel
 {
     LevelListData data;
     const BoardThumbnails thumbnails(cellPixels);
-    const SetRecord* set = book.currentSet();
-    const bool known = set && static_cast<int>(set->levels.size()) == g.numlevels;
     int solved = 0;
-    for (int n = 1; n <= g.numlevels; ++n) {
-        const StoredLevel& level = g.levelrows[n];
+    for (const LevelFacts& facts : levelFacts(g, book)) {
+        const StoredLevel& level = g.levelrows[facts.number];
         LevelListRow row;
-        row.number = n;
-        row.inPlay = n == g.curlevel;
-        const LevelRecord* r = book.level(known ? set->levels[static_cast<std::size_t>(n - 1)] : levelDigest(level));
-        row.reached = row.inPlay || (r && r->reached);
-        row.solved = r && r->solved;
+        row.number = facts.number;
+        row.inPlay = facts.inPlay;
+        row.reached = facts.reached;
+        row.solved = facts.solved;
+        row.sharesNameWith = facts.sharesNameWith;
         if (row.solved) ++solved;
         if (row.reached) {
             row.name = QString::fromStdString(level.name);
             row.picture = thumbnails.board(level);
-            for (int earlier = 1; earlier < n && !row.sharesNameWith; ++earlier)
-                if (g.levelrows[earlier].name == level.name) row.sharesNameWith = earlier;
-            if (r) {
+            if (const LevelRecord* r = facts.record) {
                 row.moves = bestText(*r, Measure::Moves);
                 row.time = bestText(*r, Measure::Time);
                 row.detail = detailText(*r);
@@ -102,13 +98,5 @@ LevelListData levelListData(const GameState& g, const RecordsBook& book, int cel
 
 int nextUnsolved(const LevelListData& data)
 {
-    const int count = static_cast<int>(data.rows.size());
-    int from = 0;
-    for (const LevelListRow& row : data.rows)
-        if (row.inPlay) from = row.number;
-    for (int step = 1; step <= count; ++step) {
-        const LevelListRow& row = data.rows[static_cast<std::size_t>((from + step - 1) % count)];
-        if (row.reached && !row.solved && !row.sharesNameWith) return row.number;
-    }
-    return 0;
+    return nextUnsolved(data.rows);
 }
