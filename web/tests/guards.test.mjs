@@ -119,7 +119,7 @@ describe('leaving and coming back', () => {
         await sleep(300);
         assert.ok(await posted() > 0, 'the timers post ticks');
 
-        const other = await session.browser.newPage();
+        const other = await page.browserContext().newPage();
         await other.bringToFront();
         await page.waitForFunction(() => document.hidden);
         const hidden = await posted();

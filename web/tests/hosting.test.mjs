@@ -55,6 +55,7 @@ describe('a plain static server', () => {
         let loadsAgain = 0;
         const again = await openGame(session, {
             query: '?test&levels=builtin',
+            context: page.browserContext(),
             watch: (p) => p.on('load', () => ++loadsAgain),
         });
         await again.waitForSelector('#main-window:not([hidden])');
@@ -70,7 +71,9 @@ describe('a plain static server', () => {
         await page.evaluate(() => navigator.serviceWorker.ready);
         await session.server.stop();
         try {
-            await page.reload();
+            // The page's own reload (DevTools' reload of a page that a
+            // service worker made isolated leaves it unisolated).
+            await Promise.all([page.waitForNavigation(), page.evaluate(() => location.reload())]);
             await page.waitForSelector('#main-window:not([hidden])');
             assert.equal(await caption(page), 'First Steps');
             await page.keyboard.press('ArrowRight');
@@ -104,7 +107,10 @@ describe('a plain static server', () => {
     });
 
     test('passes the browser\'s installability check, with the game\'s icons', async () => {
-        const page = await openGame(session, { query: '?test&levels=builtin' });
+        // Not in a private profile, where nothing installs.
+        const page = await openGame(session, {
+            query: '?test&levels=builtin', context: session.browser.defaultBrowserContext(),
+        });
         await page.waitForSelector('#main-window:not([hidden])');
         const cdp = await page.createCDPSession();
         const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');

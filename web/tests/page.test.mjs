@@ -363,13 +363,11 @@ describe('the page', () => {
         console.log(`compressed site without the level set: ${(total / 1024).toFixed(1)} KB`);
 
         // The server compresses what the page fetches as a host would.
-        const context = await session.browser.createBrowserContext();
-        const page = await openGame(session, { query: '?levels=builtin', context });
+        const page = await openGame(session, { query: '?levels=builtin' });
         await page.waitForSelector('#main-window:not([hidden])');
         const wasm = await page.evaluate(() => performance.getEntriesByType('resource')
             .find((e) => e.name.endsWith('/brimvale.wasm')).encodedBodySize);
         assert.equal(wasm, Object.fromEntries(sizes)['brimvale.wasm']);
         await closeWithoutProblems(page);
-        await context.close();
     });
 });

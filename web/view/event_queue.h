@@ -12,7 +12,11 @@
 #include <optional>
 #include <string>
 
-enum class EventKind { Key, Tick, Menu, Help, CreditsEnd, Close, Answer, Restart, TakeBack, GoOn };
+enum class EventKind {
+    Key, Tick, Menu, Help, CreditsEnd, Close, Answer, Restart, TakeBack, GoOn,
+    // The records' (web_records.h):
+    StorageReady, LevelList, PlayLevel, ImportRecords, StoreFailed,
+};
 // How a TakeBack event goes along the timeline of the level in play.
 enum class TakeBackKind { Undo, Rewind, Redo };
 
@@ -21,9 +25,14 @@ struct PageEvent {
     // Key: the game's key code; Tick: a Timer; Menu: a MenuCommand;
     // Help: a HelpButton; Close: a Window; Answer: the box answered;
     // TakeBack: a TakeBackKind. GoOn: a key the game has no use for, which
-    // still lets the world go on after a move taken back.
+    // still lets the world go on after a move taken back. StorageReady: the
+    // page has put the kept records in the file system; 1 when its address
+    // names a set, so that the game does not continue where it was left.
+    // PlayLevel: the level chosen in the level list.
     int number = 0;
-    std::string text;  // Answer: the typed text or the chosen path
+    // Answer: the typed text or the chosen path; ImportRecords: the path of
+    // the file to import; StoreFailed: why the page could not keep a change.
+    std::string text;
     long seq = 0;      // given by the queue: 1, 2, 3...
 };
 

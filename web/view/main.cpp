@@ -4,12 +4,15 @@
 // Brimvale in the browser. The program runs on a worker thread of its own
 // (the build proxies main to a thread), playing one game after another; the
 // page posts its events through brimvale_post and shows each batch of
-// operations it is handed through Module.brimvaleBatch.
+// operations it is handed through Module.brimvaleBatch. The records follow
+// every game, kept in the browser's storage.
 #include <emscripten.h>
 
 #include "game/game_events.h"
 #include "play/random_source.h"
 #include "web/view/page_names.h"
+#include "records/play_tracker.h"
+#include "web/records/web_records.h"
 #include "web/view/web_view.h"
 
 namespace {
@@ -36,10 +39,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE long brimvale_post(const char* kind, int number,
 int main()
 {
     WebView view(events, sendToPage);
+    // The page puts the records it kept, and the game's own set, in the file
+    // system first.
+    const bool fresh = view.waitFor(EventKind::StorageReady).number == 1;
+    WebRecords records(view, "/records", "/levels/Brimvale.txt");
+    records.load();
+    view.writeExtras = [&records] { records.writeShown(); };
+    view.deliverExtra = [&records](const PageEvent& event) { records.deliver(event); };
     ClockRandom random;
-    for (;;) {
-        Game game(view, random);
-        view.play(game);
-        view.waitForRestart();
+    for (bool first = true;; first = false) {
+        PlayTracker& tracker = records.track(view, random);
+        Game game(tracker.view(), tracker.random());
+        GameInput& input = tracker.input(game);
+        records.drive(input);
+        // Only the first game may begin where the page's address says.
+        view.play(input, [&] { return records.start(first && fresh); });
+        view.waitFor(EventKind::Restart);
     }
 }

@@ -98,5 +98,10 @@ std::optional<PageEvent> readPageEvent(std::string_view kind, int number, std::s
     if (kind == "restart") return PageEvent{EventKind::Restart, 0, {}};
     if (kind == "take-back") return namedEvent(EventKind::TakeBack, kTakeBacks, name);
     if (kind == "go-on") return PageEvent{EventKind::GoOn, 0, {}};
+    if (kind == "storage-ready") return PageEvent{EventKind::StorageReady, number, {}};
+    if (kind == "level-list") return PageEvent{EventKind::LevelList, 0, {}};
+    if (kind == "play-level") return PageEvent{EventKind::PlayLevel, number, {}};
+    if (kind == "import-records") return PageEvent{EventKind::ImportRecords, 0, std::move(name)};
+    if (kind == "store-failed") return PageEvent{EventKind::StoreFailed, 0, std::move(name)};
     return std::nullopt;
 }

@@ -25,5 +25,7 @@ int keyCodeNamed(std::string_view key);
 // nothing when the page named something the game does not know:
 //   key NAME, tick TIMER, menu COMMAND, help BUTTON, close WINDOW,
 //   credits-end, answer (number: the box, name: the answer), restart,
-//   take-back undo|rewind|redo, go-on.
+//   take-back undo|rewind|redo, go-on; the records': storage-ready (number:
+//   1 for a fresh start), level-list, play-level (number: the level),
+//   import-records (name: the file's path), store-failed (name: why).
 std::optional<PageEvent> readPageEvent(std::string_view kind, int number, std::string name);

@@ -3,6 +3,8 @@
 
 #include "web/view/web_view.h"
 
+#include <utility>
+
 #include "game/game_input.h"
 #include "game/timeline.h"
 #include "screens/credits_text.h"
@@ -24,6 +26,11 @@ WebView::WebView(EventQueue& events, Send send) : events_(events), send_(std::mo
 
 void WebView::play(GameInput& game)
 {
+    play(game, [&game] { return game.start(); });
+}
+
+void WebView::play(GameInput& game, const std::function<bool()>& start)
+{
     game_ = &game;
     ended_ = false;
     // A new game: the page shows fresh windows, the board all grass.
@@ -32,16 +39,18 @@ void WebView::play(GameInput& game)
     takeBackShown_.clear();
     heldShown_.clear();
     ops_ << (JsonArray() << "new-game");
-    if (game.start()) window(Window::Form1, WindowAction::Show);
+    if (start()) window(Window::Form1, WindowAction::Show);
     while (!ended_) deliver(next());
     game_ = nullptr;
     // The page learns of the end at once.
     sendBatch(false);
 }
 
-void WebView::waitForRestart()
+PageEvent WebView::waitFor(EventKind kind)
 {
-    while (next().kind != EventKind::Restart) {
+    for (;;) {
+        PageEvent event = next();
+        if (event.kind == kind) return event;
     }
 }
 
@@ -62,6 +71,7 @@ PageEvent WebView::next()
 void WebView::sendBatch(bool waiting)
 {
     writeShown();
+    if (writeExtras && game_) writeExtras();
     // "waiting": the game does nothing more until the page sends an event.
     std::string batch = "{\"taken\":" + std::to_string(taken_) + ",\"waiting\":" + (waiting ? "true" : "false") +
                         ",\"ops\":" + ops_.text() + "}";
@@ -114,6 +124,13 @@ void WebView::deliver(const PageEvent& event)
         }
         break;
     case EventKind::GoOn: game_->worldHold().keyPressed(); break;
+    case EventKind::StorageReady:
+    case EventKind::LevelList:
+    case EventKind::PlayLevel:
+    case EventKind::ImportRecords:
+    case EventKind::StoreFailed:
+        if (deliverExtra) deliverExtra(event);
+        break;
     case EventKind::Answer:   // for a box that is closed already
     case EventKind::Restart:  // the game is still on
         break;
@@ -145,6 +162,7 @@ std::string WebView::waitForAnswer(int box)
         // A modal box keeps the player's keys, menus and buttons from every
         // window; only the timers go on.
         if (event.kind == EventKind::Tick) deliverTick(event);
+        if (event.kind == EventKind::StoreFailed && deliverExtra) deliverExtra(event);
         if (ended_) return {};
     }
 }
@@ -181,6 +199,7 @@ void WebView::messageBox(const Message& title, const Message& text, bool infoIco
 
 std::string WebView::inputBox(const Message& title, const Message& prompt)
 {
+    if (inputAnswer_) return *std::exchange(inputAnswer_, std::nullopt);
     const int box = newBox();
     ops_ << (JsonArray() << "input" << box << title.english() << prompt.english());
     return waitForAnswer(box);
@@ -188,6 +207,7 @@ std::string WebView::inputBox(const Message& title, const Message& prompt)
 
 std::string WebView::fileDialog(const std::string& filter)
 {
+    if (fileAnswer_) return *std::exchange(fileAnswer_, std::nullopt);
     const int box = newBox();
     ops_ << (JsonArray() << "file" << box << filter);
     return waitForAnswer(box);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "play/game_state.h"
@@ -27,10 +28,24 @@ public:
 
     WebView(EventQueue& events, Send send);
 
-    // Plays one game from its start-up load until it ends.
+    // Plays one game until it ends: `start()` is its start-up load (which
+    // may continue where the player left off), and returns whether the main
+    // window is to be shown.
+    void play(GameInput& game, const std::function<bool()>& start);
     void play(GameInput& game);
-    // After a game has ended: waits until the page asks for a new one.
-    void waitForRestart();
+    // Waits until the page sends an event of `kind`, dropping all others
+    // (after a game has ended: until the page asks for a new one).
+    PageEvent waitFor(EventKind kind);
+
+    // The answer the next file dialog or input box gets at once, without the
+    // page: a game resumed where it was left goes there as a player would.
+    void answerFileDialog(std::string path) { fileAnswer_ = std::move(path); }
+    void answerInputBox(std::string text) { inputAnswer_ = std::move(text); }
+    // An operation of the page's extras (the records) for the next batch.
+    void write(const JsonArray& operation) { ops_ << operation; }
+    // What the records write before each batch, and the events they take.
+    std::function<void()> writeExtras;
+    std::function<void(const PageEvent&)> deliverExtra;
 
     void showPicture(int cell, int pic) override;
     void resetBoard() override;
@@ -73,6 +88,7 @@ private:
     std::array<int, kGridCells> shown_{};  // each cell's picture as the page has it
     // The operations the page has last of the status bar, the take-backs and the held world.
     std::string statusShown_, takeBackShown_, heldShown_;
+    std::optional<std::string> fileAnswer_, inputAnswer_;
     long taken_ = 0;     // the last event taken from the queue
     int unsent_ = 0;     // events taken since the last batch
     int lastBox_ = 0;

@@ -22,14 +22,14 @@ export function boxText(text) {
     return cut === text.length ? text : `${text.slice(0, cut)}\u2026`;
 }
 
-function element(tag, className, text) {
+export function element(tag, className, text) {
     const node = document.createElement(tag);
     if (className) node.className = className;
     if (text !== undefined) node.textContent = text;
     return node;
 }
 
-function button(text, className) {
+export function button(text, className) {
     const node = element('button', className, text);
     node.type = 'button';
     return node;
@@ -42,7 +42,7 @@ export function whenBoxesClose(action) {
 }
 
 // A dialog with a title bar; `finish(value)` closes it and settles the box.
-function openBox(kind, title, build) {
+export function openBox(kind, title, build) {
     return new Promise((resolve) => {
         const dialog = element('dialog', `box ${kind}-box`);
         dialog.dataset.box = kind;

@@ -23,7 +23,6 @@ function session(action) {
 // worker could not be installed.
 async function controlledBy(registration) {
     const container = navigator.serviceWorker;
-    if (container.controller) return;
     const worker = registration.installing ?? registration.waiting ?? registration.active;
     await new Promise((resolve, reject) => {
         container.addEventListener('controllerchange', resolve, { once: true });
@@ -44,10 +43,15 @@ export async function isolation(settingUp = () => {}) {
     const reloaded = session((storage) => storage.getItem(RELOADED));
     if (!('serviceWorker' in navigator) || reloaded !== null) return 'refused';
     settingUp();
-    try {
-        await controlledBy(await navigator.serviceWorker.register(WORKER));
-    } catch {
-        return 'refused';
+    // A page the worker served already (a reload the browser made without
+    // the isolation, as some do) only needs loading again; offline, a new
+    // registration would wait for the network.
+    if (!navigator.serviceWorker.controller) {
+        try {
+            await controlledBy(await navigator.serviceWorker.register(WORKER));
+        } catch {
+            return 'refused';
+        }
     }
     const marked = session((storage) => {
         storage.setItem(RELOADED, '1');

@@ -13,8 +13,11 @@ import { takeBackOf } from './take-back.js';
 
 // Menu shortcuts by key. Ctrl+O, Ctrl+P and Ctrl+R are the browser's own in
 // many browsers, so the menus show Alt+O, Alt+P and Alt+R; the Ctrl forms
-// still work where the browser lets the page have them.
+// still work where the browser lets the page have them. Ctrl+L is always the
+// browser's (its address bar): the level list is Alt+L alone. A `page`
+// command is the page's own, not the game's.
 const SHORTCUTS = {
+    KeyL: { command: 'levels', alt: true, page: true },
     KeyO: { command: 'open', alt: true },
     KeyP: { command: 'password', alt: true },
     KeyR: { command: 'reset', alt: true },
@@ -32,8 +35,8 @@ const NOT_A_PRESS = new Set(['Shift', 'Control', 'Alt', 'Meta', 'AltGraph', 'Cap
 function shortcutOf(event) {
     const shortcut = SHORTCUTS[event.code];
     if (!shortcut || event.shiftKey || event.metaKey) return null;
-    if (event.ctrlKey && !event.altKey) return shortcut.command;
-    if (event.altKey && !event.ctrlKey && shortcut.alt) return shortcut.command;
+    if (event.ctrlKey && !event.altKey && !shortcut.page) return shortcut;
+    if (event.altKey && !event.ctrlKey && shortcut.alt) return shortcut;
     return null;
 }
 
@@ -45,7 +48,8 @@ function typingInto(target) {
 // gamepad use as a key press of the board: it ends a pause, or posts the key
 // and returns its sequence number. 'undo' and 'redo' take one step along
 // the level's timeline, 'rewind' starts a held rewind.
-export function installKeys({ link, windows, pause, board, levelInPlay, takeBack }) {
+// `pageCommands` are the menu items of the page's own (the records').
+export function installKeys({ link, windows, pause, board, levelInPlay, takeBack, pageCommands }) {
     const usable = () => windows.mainUsable && !anyBoxOpen();
     const helpOpen = () => !windows.help.hidden && !windows.help.inert;
 
@@ -68,10 +72,12 @@ export function installKeys({ link, windows, pause, board, levelInPlay, takeBack
             else takeBack.post(back);
             return;
         }
-        const command = shortcutOf(event);
-        if (command) {
+        const shortcut = shortcutOf(event);
+        if (shortcut) {
             event.preventDefault();
-            if (usable()) link.post('menu', command);
+            if (!usable()) return;
+            if (shortcut.page) pageCommands[shortcut.command]();
+            else link.post('menu', shortcut.command);
             return;
         }
         if (event.ctrlKey || event.altKey || event.metaKey) return;
@@ -112,13 +118,14 @@ export function installKeys({ link, windows, pause, board, levelInPlay, takeBack
 
     board.addEventListener('pointerdown', () => pause.resume());
 
-    for (const item of document.querySelectorAll('[data-menu], .menu [data-take]')) {
+    for (const item of document.querySelectorAll('[data-menu], [data-page], .menu [data-take]')) {
         item.addEventListener('click', () => {
             windows.closeMenus();
             windows.focusBoard();
             if (!usable()) return;
             // From the menu, Rewind is one step.
             if (item.dataset.take) takeBack.post(item.dataset.take);
+            else if (item.dataset.page) pageCommands[item.dataset.page]();
             else link.post('menu', item.dataset.menu);
         });
     }

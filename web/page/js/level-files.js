@@ -29,8 +29,10 @@ export function shownText(text, shown) {
 }
 
 export class LevelFiles {
-    constructor(link) {
+    // `kept` keeps the player's sets for the next visit (js/kept-files.js).
+    constructor(link, kept) {
         this.link = link;
+        this.kept = kept;
         this.builtInBytes = null;
         this.builtInWritten = false;
         this.shown = new Map();  // path in the file system -> what the player calls it
@@ -89,7 +91,7 @@ export class LevelFiles {
         }
         // A file name never holds a slash; anything else is kept as it is.
         const name = file.name.replaceAll('/', '_') || 'level set';
-        return this.write(`${UPLOADS}/${name}`, file.name || name, bytes);
+        return this.keep(`${UPLOADS}/${name}`, file.name || name, bytes);
     }
 
     // The path of the set the page's address names ({ url } or { data }),
@@ -98,15 +100,26 @@ export class LevelFiles {
         try {
             if (set.url) {
                 const bytes = await fetchSet(set.url, MAX_FILE_BYTES);
-                return this.write(`${LINKS}/${fileNameOf(set.url)}`, set.url.href, bytes);
+                return this.keep(`${LINKS}/${fileNameOf(set.url)}`, set.url.href, bytes);
             }
-            return this.write(`${LINKS}/linked set.txt`, LINKED_NAME, await unpackLinkedSet(set.data, MAX_FILE_BYTES));
+            return this.keep(`${LINKS}/linked set.txt`, LINKED_NAME, await unpackLinkedSet(set.data, MAX_FILE_BYTES));
         } catch (error) {
             const what = set.url ? `The level set at ${set.url.href} could not be loaded` :
                 'The level set in this link could not be read';
             await messageBox('Brimvale!', `${what}: ${error.message}.`, true);
             return null;
         }
+    }
+
+    // A set of the player's: kept in the browser too, for the next visit.
+    keep(path, shownAs, bytes) {
+        this.kept.put(path, bytes, shownAs);
+        return this.write(path, shownAs, bytes);
+    }
+
+    // A file the browser kept, back in the game's file system.
+    restore(path, shownAs, bytes) {
+        this.write(path, shownAs ?? path.slice(path.lastIndexOf('/') + 1), bytes);
     }
 
     write(path, shownAs, bytes) {

@@ -9,10 +9,12 @@ import { closeAllBoxes, fileBox, inputBox, messageBox, whenBoxesClose } from './
 import { GameLink } from './game-link.js';
 import { installGamepad } from './gamepad.js';
 import { isolation, keepForOffline } from './isolation.js';
+import { KeptFiles } from './kept-files.js';
 import { installKeys } from './keys.js';
 import { LevelFiles } from './level-files.js';
 import { readAddress } from './links.js';
 import { Pause } from './pause.js';
+import { Records } from './records.js';
 import { Sounds } from './sounds.js';
 import { StatusBar } from './status-bar.js';
 import { TakeBack } from './take-back.js';
@@ -31,9 +33,19 @@ const windows = new Windows();
 const statusBar = new StatusBar(document.getElementById('status-bar'));
 const pause = new Pause(document.getElementById('board-notice'), () => timers.running.has('world'));
 const timers = new Timers(link, () => pause.active, timing);
-const files = new LevelFiles(link);
+const kept = new KeptFiles();
+const files = new LevelFiles(link, kept);
 const takeBack = new TakeBack(link);
 const sounds = new Sounds(link);
+// Set once the page is to start again: leaving then asks nothing.
+let leaving = false;
+const records = new Records({
+    link, kept, files, pause, board,
+    reload: () => {
+        leaving = true;
+        location.reload();
+    },
+});
 const status = document.getElementById('status');
 const gameOver = document.getElementById('game-over');
 
@@ -43,6 +55,8 @@ const address = readAddress(location);
 // answered with the game's own set.
 let startWith = address.set ?? (params.get('levels') === 'builtin' || address.level ? 'built-in' : null);
 let goToLevel = address.level;
+// The address names where to play: the game does not continue where it was left.
+const fresh = Boolean(startWith || goToLevel);
 let ended = false;
 // Answers the page knows before the game asks, each for the box that the
 // event with sequence number `seq` brings: a file dropped on the page opens
@@ -125,6 +139,11 @@ const operations = {
     status: (level, levels, keys, guns, bombs) => statusBar.show(level, levels, keys, guns, bombs),
     'take-back': (canUndo, canRedo) => takeBack.show(canUndo, canRedo),
     held: (held) => pause.setTakenBack(held),
+    counts: (active, moves, ticks, bests) => records.showCounts(active, moves, ticks, bests),
+    stored: (entry, removed) => records.stored(entry, removed),
+    'level-list': (levelFile, solved, next, rows) => records.showLevelList(levelFile, solved, next, rows),
+    'records-notice': (text) => records.notice(text),
+    'records-imported': (problem) => records.imported(problem),
     message: (box, title, text, infoIcon) =>
         messageBox(title, files.shownText(text), infoIcon).then(() => answer(box, '')),
     input: openInputBox,
@@ -229,7 +248,7 @@ document.addEventListener('drop', (event) => {
 
 // Leaving the page (closing the tab, a reload) with a level in play asks first.
 window.addEventListener('beforeunload', (event) => {
-    if (!levelInPlay()) return;
+    if (!levelInPlay() || leaving) return;
     event.preventDefault();
     event.returnValue = '';
 });
@@ -257,17 +276,28 @@ async function boot() {
         return;
     }
     files.prefetchBuiltIn();
+    const keptNow = kept.all();
     for (const sprite of document.querySelectorAll('.sprite[data-picture]'))
         showSprite(sprite, Number(sprite.dataset.picture));
     window.addEventListener('resize', fit);
     watchPixelRatio();
     fit();
-    const press = installKeys({ link, windows, pause, board: board.canvas, levelInPlay, takeBack });
+    const pageCommands = {
+        levels: () => link.post('level-list'),
+        'export-records': () => records.exportFile(),
+        'import-records': () => records.chooseImport(),
+    };
+    const press = installKeys({ link, windows, pause, board: board.canvas, levelInPlay, takeBack, pageCommands });
     installTouchPad(document.getElementById('touch-pad'), link, press, takeBack);
     installGamepad({ link, windows, pause, press });
     whenBoxesClose(() => windows.focusBoard());
     if (params.has('test')) installTestHook({ link, timers, board, windows, statusBar, pause, sounds });
     await Promise.all([loadSheet(), link.start(receive, stopped)]);
+    // What the browser kept, and the game's own set, in the game's file
+    // system before the game reads its records.
+    for (const [path, bytes, shown] of await keptNow) files.restore(path, shown, bytes);
+    await files.builtIn();
+    link.post('storage-ready', '', fresh ? 1 : 0);
     status.hidden = true;
 }
 

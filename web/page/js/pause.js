@@ -60,6 +60,13 @@ export class Pause {
         return Boolean(ended);
     }
 
+    // Held without a word while `on`: the level list is open, say.
+    quiet(reason, on) {
+        if (on) this.reasons.add(reason);
+        else this.reasons.delete(reason);
+        this.show();
+    }
+
     // A new game, or the game's end: nothing stays paused but a hidden tab.
     clear() {
         this.reasons.delete('away');

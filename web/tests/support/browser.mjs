@@ -113,15 +113,18 @@ export function pythonServer(root) {
     };
 }
 
-// A page of the game at `query` ("?test" by default); console errors and
-// page errors are collected in `page.problems`, the questions the page asked
-// before it was left (and that were answered: leave) in `page.asked`.
-// `watch(page)` runs before the page is opened.
+// A page of the game at `query` ("?test" by default), in a profile of its
+// own unless `context` names one (so that no test sees another's records or
+// service worker); console errors and page errors are collected in
+// `page.problems`, the questions the page asked before it was left (and
+// that were answered: leave) in `page.asked`. `watch(page)` runs before the
+// page is opened.
 export async function openGame(session, {
-    query = '?test', ratio = 1, width = 900, height = 760, touch = false, context = session.browser,
-    watch = () => {},
+    query = '?test', ratio = 1, width = 900, height = 760, touch = false, context = null, watch = () => {},
 } = {}) {
-    const page = await context.newPage();
+    const own = context ? null : await session.browser.createBrowserContext();
+    const page = await (context ?? own).newPage();
+    if (own) page.once('close', () => own.close().catch(() => {}));
     page.problems = [];
     page.asked = [];
     page.on('pageerror', (error) => page.problems.push(error.message));

@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 The Brimvale developers
+// SPDX-License-Identifier: MIT
+
+// The records in the page: each change the game makes to them kept in the
+// browser (js/kept-files.js), the attempt's moves and time and the level's
+// best under the status bar, the level list, the records' notices, and the
+// records carried to or from the desktop as its own records file
+// (File → Export Records... and Import Records...).
+
+import { confirmBox, messageBox } from './boxes.js';
+import { attemptText, bestText } from './counts.js';
+import { levelListBox } from './level-list.js';
+
+const FOLDER = '/records';
+const STORE = `${FOLDER}/records.txt`;
+const IMPORTED = '/import/records.txt';
+const TITLE = 'Brimvale: Records';
+
+export class Records {
+    // `files`: the page's level files (for a set's name as the player knows
+    // it); `pause`: held while the level list is open; `board` has the tile
+    // sheet; `reload()` starts the page again with the records imported.
+    constructor({ link, kept, files, pause, board, reload }) {
+        this.link = link;
+        this.kept = kept;
+        this.files = files;
+        this.pause = pause;
+        this.board = board;
+        this.reload = reload;
+        this.attempt = document.getElementById('counts-attempt');
+        this.best = document.getElementById('counts-best');
+        this.counts = document.getElementById('status-counts');
+        this.picker = document.createElement('input');
+        this.picker.type = 'file';
+        this.picker.accept = '.txt';
+        this.picker.addEventListener('change', () => {
+            const [file] = this.picker.files;
+            this.picker.value = '';
+            if (file) this.importFile(file);
+        });
+        kept.failed = (why) => link.post('store-failed', why);
+    }
+
+    get fs() {
+        return this.link.module.FS;
+    }
+
+    // ---- what the game sends ----
+
+    stored(entry, removed) {
+        const path = `${FOLDER}/${entry}`;
+        if (removed) this.kept.remove(path);
+        else this.kept.put(path, this.fs.readFile(path));
+    }
+
+    showCounts(active, moves, ticks, bests) {
+        this.counts.hidden = !active;
+        this.attempt.textContent = attemptText(moves, ticks);
+        this.best.textContent = bestText(bests);
+    }
+
+    notice(text) {
+        messageBox(TITLE, text, false);
+    }
+
+    async showLevelList(levelFile, solved, next, rows) {
+        const name = this.files.shownText(levelFile);
+        const title = `${name.slice(name.lastIndexOf('/') + 1)}: ${solved} of ${rows.length} solved`;
+        // The world waits while the player looks at the list.
+        this.pause.quiet('list', true);
+        const level = await levelListBox(title, rows, next, this.board.sheet);
+        this.pause.quiet('list', false);
+        if (level) this.link.post('play-level', '', level);
+    }
+
+    async imported(problem) {
+        if (problem) {
+            await messageBox(TITLE, `${this.importing} could not be imported: ${problem}.`, true);
+            return;
+        }
+        await this.kept.settled();
+        await messageBox(TITLE, `The records in ${this.importing} are this browser's now. The game starts again ` +
+            'with them.', true);
+        this.reload();
+    }
+
+    // ---- the menus' commands ----
+
+    exportFile() {
+        let bytes;
+        try {
+            bytes = this.fs.readFile(STORE);
+        } catch {
+            messageBox(TITLE, 'There are no records to export yet: they begin when a level is played.', true);
+            return;
+        }
+        const url = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
+        const save = document.createElement('a');
+        save.href = url;
+        save.download = 'records.txt';
+        save.click();
+        setTimeout(() => URL.revokeObjectURL(url), 60000);
+    }
+
+    chooseImport() {
+        this.picker.click();
+    }
+
+    async importFile(file) {
+        const replace = await confirmBox(TITLE, `Replace the records kept in this browser with those in ${file.name}? ` +
+            'What you have played here so far is forgotten.', 'Replace', 'Cancel');
+        if (!replace) return;
+        this.importing = file.name;
+        const bytes = new Uint8Array(await file.arrayBuffer());
+        this.fs.mkdirTree(IMPORTED.slice(0, IMPORTED.lastIndexOf('/')));
+        this.fs.writeFile(IMPORTED, bytes);
+        this.link.post('import-records', IMPORTED);
+    }
+}
