@@ -13,6 +13,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 
 import { acceptList, boxText } from '../page/js/boxes.js';
+import { attemptText, bestText, listBest, timeText } from '../page/js/counts.js';
 import { directionOf } from '../page/js/gamepad.js';
 import { shownText } from '../page/js/level-files.js';
 import { fileNameOf, fromBase64Url, readAddress, unpackLinkedSet } from '../page/js/links.js';
@@ -179,4 +180,22 @@ test("a gamepad's arrow: the D-pad first, else the stick where it leans furthest
         [pad([], [-0.55, 0.55]), 'ArrowLeft'],
     ];
     for (const [given, arrow] of cases) assert.equal(directionOf(given), arrow, JSON.stringify(given));
+});
+
+test('the counts in words, as the desktop writes them', () => {
+    const none = [-1, -1, -1, -1, false, false];
+    const cases = [
+        [timeText(0), '0:00.0'], [timeText(13), '0:00.9'], [timeText(14), '0:01.0'], [timeText(871), '1:05.3'],
+        [attemptText(1, 0), '1 move 0:00.0'], [attemptText(12, 80), '12 moves 0:06.0'],
+        [bestText(none), 'no best yet'],
+        [bestText([38, 400, 38, 400, false, false]), 'best 38 0:30.0'],
+        [bestText([38, 400, 30, 300, true, true]), 'best 38 0:30.0, 30 0:22.5 with help'],
+        [bestText([-1, -1, 30, 300, true, true]), 'best 30 0:22.5 with help'],
+        [listBest(none, 0), ''],
+        [listBest([38, 400, 38, 400, false, false], 0), '38'],
+        [listBest([38, 400, 30, 300, true, false], 0), '38 (30 with help)'],
+        [listBest([38, 400, 30, 400, true, false], 1), '0:30.0'],
+        [listBest([-1, -1, 30, 300, true, true], 1), '0:22.5 with help'],
+    ];
+    for (const [got, want] of cases) assert.equal(got, want);
 });

@@ -139,7 +139,10 @@ const operations = {
     status: (level, levels, keys, guns, bombs) => statusBar.show(level, levels, keys, guns, bombs),
     'take-back': (canUndo, canRedo) => takeBack.show(canUndo, canRedo),
     held: (held) => pause.setTakenBack(held),
-    counts: (active, moves, ticks, bests) => records.showCounts(active, moves, ticks, bests),
+    counts: (active, moves, ticks, bests) => {
+        // The line comes or goes: the board's room changes with it.
+        if (records.showCounts(active, moves, ticks, bests)) fit();
+    },
     stored: (entry, removed) => records.stored(entry, removed),
     'level-list': (levelFile, solved, next, rows) => records.showLevelList(levelFile, solved, next, rows),
     'records-notice': (text) => records.notice(text),
@@ -205,6 +208,7 @@ function fit() {
     const phone = PHONE.matches;
     const touch = document.getElementById('touch-pad');
     const chrome = 80 + document.getElementById('status-bar').offsetHeight +
+        document.getElementById('status-counts').offsetHeight +
         document.getElementById('key-help').offsetHeight + (getComputedStyle(touch).display === 'none' ? 0 : 150);
     const width = Math.max(window.innerWidth - (phone ? 8 : 32), 1);
     const height = Math.max(window.innerHeight - chrome, 1);

@@ -53,10 +53,13 @@ export class Records {
         else this.kept.put(path, this.fs.readFile(path));
     }
 
+    // Returns whether the line came or went.
     showCounts(active, moves, ticks, bests) {
+        const toggled = this.counts.hidden === active;
         this.counts.hidden = !active;
         this.attempt.textContent = attemptText(moves, ticks);
         this.best.textContent = bestText(bests);
+        return toggled;
     }
 
     notice(text) {
