@@ -15,11 +15,19 @@ constexpr std::uint64_t kIdMask = (std::uint64_t{1} << kIdBits) - 1;
 
 std::uint64_t tagOf(std::uint64_t hash) { return hash >> kIdBits << kIdBits; }
 
+// A chunk of `size` bytes left uninitialised, since every byte is written
+// before it is read (make_unique_for_overwrite says so, but the browser
+// build's library lacks it).
+std::unique_ptr<std::uint8_t[]> uninitialisedChunk(std::size_t size)
+{
+    return std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size]);
+}
+
 }  // namespace
 
 PositionStore::PositionStore()
 {
-    chunks_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kChunkSize));
+    chunks_.push_back(uninitialisedChunk(kChunkSize));
     used_.push_back(0);
     slots_.assign(std::size_t{1} << 16, 0);
 }
@@ -88,7 +96,7 @@ PositionStore::Id PositionStore::add(std::span<const std::uint8_t> bytes, std::u
 {
     const std::size_t size = kHeader + bytes.size();
     if (used_.back() + size > kChunkSize) {
-        chunks_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kChunkSize));
+        chunks_.push_back(uninitialisedChunk(kChunkSize));
         used_.push_back(0);
     }
     const Id id = makeId(chunks_.size() - 1, used_.back());
