@@ -131,7 +131,10 @@ void GamepadInput::perform(const QString& action)
 {
     QWidget* window = QApplication::activeWindow();
     bool taken = window != nullptr;
-    if (window == &main_ && !QApplication::activeModalWidget()) {
+    // An open box takes the pad, whichever of the game's windows the desktop
+    // calls active: the board never hears of it.
+    if (QWidget* box = QApplication::activeModalWidget(); box && window) window = box;
+    if (window == &main_) {
         taken = main_.perform(action);
     } else if (window) {
         // A box or another of the game's windows: the action's own key, as
@@ -144,7 +147,7 @@ void GamepadInput::perform(const QString& action)
             QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
             QCoreApplication::sendEvent(target, &press);
             // The press may have closed the window (a box's OK).
-            if (QApplication::activeWindow() == window) {
+            if (window->isVisible()) {
                 QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers());
                 QCoreApplication::sendEvent(target, &release);
             }

@@ -13,9 +13,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "screens/qt/gamepad_input.h"
 #include "screens/qt/main_window.h"
@@ -65,6 +67,7 @@ private slots:
     void interruptAndTerminateStillEndTheGame();
     void aPadPlaysALevelAsTheKeysDo();
     void aTakesABoxsOk();
+    void aBoxTakesThePadWhicheverWindowIsActive();
     void buttonsAreRebindableAndRemembered();
     void backUndoes();
 };
@@ -235,6 +238,40 @@ void GamepadTest::aTakesABoxsOk()
     QVERIFY(w.state().msgseen);
     QCOMPARE(w.state().board().lv1[at(7, 3)], Code("18"));
     QCOMPARE(w.state().guns, 0);  // the Space went to the box, not to the game
+}
+
+// A box open while the desktop still calls the board's window active (a
+// window manager slow to give the box the keyboard, or a box just closed in
+// the event that opened it): the pad presses its keys in the box, never on
+// the board, which took A as Space and fired the gun while the box stood
+// open (and a step there was a key turn inside the one that opened a box).
+void GamepadTest::aBoxTakesThePadWhicheverWindowIsActive()
+{
+    GameInWindows w;
+    w.startWith(w.levelSet(QStringLiteral("set.txt"), {{"", "Pad", {{at(7, 2), "16"}, {at(7, 3), "85"}}, {}}}));
+    MainWindow& main = w.view.mainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    GamepadInput pads(main, std::make_unique<SdlGamepadSource>());
+    VirtualPad pad;
+    pads.pollNow();
+    pad.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    pads.pollNow();
+    pad.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    pads.pollNow();
+    QCOMPARE(w.state().guns, 1);
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Brimvale"), QStringLiteral("Open"), QMessageBox::Ok, &main);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setAttribute(Qt::WA_ShowWithoutActivating);
+    box.show();
+    QCOMPARE(QApplication::activeModalWidget(), &box);
+    QCOMPARE(QApplication::activeWindow(), &main);
+    pad.button(SDL_CONTROLLER_BUTTON_A, true);
+    pads.pollNow();
+    pad.button(SDL_CONTROLLER_BUTTON_A, false);
+    pads.pollNow();
+    QCOMPARE(w.state().guns, 1);
+    QCOMPARE(w.state().board().lv1[at(7, 4)], Code("00"));
 }
 
 // Back takes the last move back, as File -> Undo does.
