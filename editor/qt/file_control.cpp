@@ -40,6 +40,14 @@ FileControl::FileControl(LevelSetDocument& document, QWidget* window)
     recoveryTimer_->start();
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, &FileControl::checkDisk);
     askAboutDisk = [this](DiskQuestion question) {
+        if (question == DiskQuestion::Removed) {
+            QMessageBox box(QMessageBox::Warning, tr("File Removed from Disk"),
+                            tr("\"%1\" is no longer on disk: another program has removed or renamed it.").arg(fileName()),
+                            QMessageBox::Ok, window_);
+            box.setInformativeText(tr("The levels shown are kept as unsaved edits: save them to write the file again."));
+            box.exec();
+            return false;
+        }
         QMessageBox box(QMessageBox::Warning, tr("File Changed on Disk"),
                         tr("Another program has changed \"%1\" since the editor last read or saved it.").arg(fileName()),
                         QMessageBox::NoButton, window_);
@@ -145,7 +153,9 @@ bool FileControl::saveAs()
 
 bool FileControl::saveTo(const QString& path)
 {
-    if (path == path_ && (keptOverChange_ || changedOnDisk()) && !askAboutDisk(DiskQuestion::BeforeSaving)) return false;
+    if (path == path_ && QFileInfo::exists(path) && (keptOverChange_ || changedOnDisk()) &&
+        !askAboutDisk(DiskQuestion::BeforeSaving))
+        return false;
     LevelSet contents = document_.contents();
     const WrittenSet written = writeLevelSet(contents);
     if (const std::string why = saveAtomically(path.toStdString(), written.bytes); !why.empty()) {
@@ -193,7 +203,7 @@ void FileControl::follow(const QString& path, std::string bytes)
     if (!path_.isEmpty()) watcher_->removePath(path_);
     path_ = path;
     diskBytes_ = std::move(bytes);
-    keptOverChange_ = false;
+    keptOverChange_ = removedFromDisk_ = false;
     if (!path_.isEmpty()) watcher_->addPath(path_);
     // What the file holds is all there is to keep.
     dropRecovery();
@@ -213,6 +223,25 @@ void FileControl::checkDisk()
     if (!path_.isEmpty() && !watcher_->files().contains(path_) && QFileInfo::exists(path_)) watcher_->addPath(path_);
     // One question at a time, however often the file changes meanwhile.
     if (askingAboutDisk_ || keptOverChange_ || !changedOnDisk()) return;
+    if (!path_.isEmpty() && !QFileInfo::exists(path_)) {
+        // A program that writes a file anew may take it away for a moment:
+        // it is gone only when it is still gone a little later.
+        QTimer::singleShot(kGoneMs, this, [this] {
+            if (path_.isEmpty() || QFileInfo::exists(path_)) {
+                checkDisk();
+                return;
+            }
+            if (askingAboutDisk_ || keptOverChange_ || removedFromDisk_) return;
+            removedFromDisk_ = true;
+            askingAboutDisk_ = true;
+            askAboutDisk(DiskQuestion::Removed);
+            askingAboutDisk_ = false;
+            // The levels shown are all there is of the set now.
+            document_.markUnsaved();
+            emit titleChanged();
+        });
+        return;
+    }
     askingAboutDisk_ = true;
     const bool reload = askAboutDisk(DiskQuestion::WhileEditing);
     askingAboutDisk_ = false;

@@ -67,13 +67,17 @@ public:
     void checkDisk();
 
     static constexpr int kRecoveryMs = 3000;
+    // How long a file that disappears may stay away before it is taken as
+    // removed.
+    static constexpr int kGoneMs = 300;
 
     // The dialogs that ask for a path; tests replace them. Empty: cancelled.
     std::function<QString()> askOpenPath;
     std::function<QString(const QString& suggested)> askSavePath;
     // What to do about a file another program changed: true reloads it
-    // (or, before a save, writes over it); tests replace it.
-    enum class DiskQuestion { WhileEditing, BeforeSaving };
+    // (or, before a save, writes over it); told that it was removed, only
+    // said. Tests replace it.
+    enum class DiskQuestion { WhileEditing, BeforeSaving, Removed };
     std::function<bool(DiskQuestion)> askAboutDisk;
 
     static constexpr int kRecentFiles = 8;
@@ -102,6 +106,7 @@ private:
     // The designer kept their edits over a changed file: asked again before saving.
     bool keptOverChange_ = false;
     bool askingAboutDisk_ = false;
+    bool removedFromDisk_ = false;
     QFileSystemWatcher* watcher_;
     RecoveryStore recovery_;
     QTimer* recoveryTimer_;

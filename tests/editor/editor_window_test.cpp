@@ -278,6 +278,7 @@ private slots:
     void theWholeBoardIsInViewAndFitFindsTheZoom();
     void editsLeftByACrashAreOfferedBack();
     void aFileChangedOnDiskIsNoticedAndAskedAgainBeforeSaving();
+    void aFileRemovedFromDiskLeavesItsLevelsToSave();
     void copyWebLinkPutsTheSetAndTheLevelOnTheClipboard();
     void playInPlaceAndBackToTheSameEdits();
 };
@@ -1375,6 +1376,32 @@ void EditorWindowTest::aFileChangedOnDiskIsNoticedAndAskedAgainBeforeSaving()
     writeBytes(on.path, theirs);
     QVERIFY(waitUntil([&] { return w.document().levelCount() == 1; }));
     QCOMPARE(w.document().level(0).name, std::string("Theirs"));
+    QVERIFY(!w.isWindowModified());
+}
+
+void EditorWindowTest::aFileRemovedFromDiskLeavesItsLevelsToSave()
+{
+    // No edits: the levels shown are the file, until another program takes
+    // it away.
+    EditorOnSet on(2);
+    EditorWindow& w = on.w;
+    std::vector<FileControl::DiskQuestion> asked;
+    w.files().askAboutDisk = [&](FileControl::DiskQuestion question) {
+        asked.push_back(question);
+        return true;
+    };
+    QVERIFY(!w.isWindowModified());
+    QVERIFY(QFile::rename(on.path, on.path + QStringLiteral(".moved")));
+    QVERIFY(waitUntil([&] { return !asked.empty(); }));
+    // Said so, not offered as a change to reload; the levels are now all
+    // there is of the set, so leaving asks to save them.
+    QCOMPARE(asked, (std::vector{FileControl::DiskQuestion::Removed}));
+    QCOMPARE(w.document().levelCount(), 2);
+    QVERIFY(w.isWindowModified());
+    // Saving writes the file again, with no question of writing over theirs.
+    QVERIFY(w.files().save());
+    QCOMPARE(asked.size(), 1u);
+    QCOMPARE(readAll(on.path), on.original);
     QVERIFY(!w.isWindowModified());
 }
 
