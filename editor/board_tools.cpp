@@ -236,9 +236,10 @@ TurnedSelection turnSelection(const StoredLevel& level, const CellMask& selectio
     const CellRect from = selection.bounds();
     const BoardClip clip = turned(copyCells(level, selection), turn);
     // Turned about its middle: a block wider than tall moves by half the
-    // difference.
-    const int top = from.top + (from.height() - clip.height) / 2;
-    const int left = from.left + (from.width() - clip.width) / 2;
+    // difference, and in from an edge it would reach past, so that no tile
+    // falls off the board.
+    const int top = std::clamp(from.top + (from.height() - clip.height) / 2, 0, kSide - clip.height);
+    const int left = std::clamp(from.left + (from.width() - clip.width) / 2, 0, kSide - clip.width);
     TurnedSelection out{{}, stampMask(clip, top, left)};
     std::vector<int> leftBehind;
     for (const int cell : selection.list())

@@ -296,3 +296,35 @@ TEST(Turn, ASelectionTurnsAboutItsMiddleAndClearsWhereItWas)
     EXPECT_EQ(codesOf(after, Layer::Object)[5 * kSide + 4].text(), "00");  // where the row was
     EXPECT_EQ(codesOf(after, Layer::Object)[5 * kSide + 6].text(), "00");
 }
+
+TEST(Turn, ASelectionAtTheEdgeTurnsWithinTheBoard)
+{
+    // Turned about their middles, a row by the top and a column by the
+    // right edge would reach past it: they move in, and keep every tile.
+    const std::vector<Code> tiles = {"11", "14", "31", "40", "19", "87"};
+    struct Case {
+        const char* what;
+        int first, step;  // the selected cells: first, first + step, ...
+        CellRect turnedTo;
+    };
+    const Case cases[] = {
+        {"a row by the top", 1 * kSide + 2, 1, CellRect{0, 4, 5, 4}},
+        {"a column by the right edge", 3 * kSide + 14, kSide, CellRect{5, 9, 5, 14}},
+    };
+    for (const Case& c : cases) {
+        StoredLevel level = newLevel("r");
+        std::vector<int> cells;
+        for (std::size_t k = 0; k < tiles.size(); ++k) {
+            cells.push_back(c.first + static_cast<int>(k) * c.step);
+            codesOf(level, Layer::Object)[cells.back()] = tiles[k];
+        }
+        const TurnedSelection t =
+            turnSelection(level, CellMask::of(CellRect::spanning(cells.front(), cells.back())), Turn::Clockwise);
+        EXPECT_EQ(t.selection, CellMask::of(c.turnedTo)) << c.what;
+        StoredLevel after = level;
+        for (const CellPut& put : t.puts) codesOf(after, put.layer)[put.cell] = put.code;
+        for (const Code tile : tiles)
+            EXPECT_EQ(std::count(codesOf(after, Layer::Object).begin(), codesOf(after, Layer::Object).end(), tile), 1)
+                << c.what << ": " << tile.text();
+    }
+}
