@@ -25,7 +25,8 @@ QColor severityColour(Severity severity)
 
 }  // namespace
 
-FindingsPanel::FindingsPanel(QWidget* parent) : QWidget(parent), list_(new QTreeWidget(this)), summary_(new QLabel(this))
+FindingsPanel::FindingsPanel(QWidget* parent)
+    : QWidget(parent), list_(new QTreeWidget(this)), summary_(new QLabel(this)), detail_(new QLabel(this))
 {
     list_->setObjectName(QStringLiteral("findings"));
     list_->setRootIsDecorated(false);
@@ -37,8 +38,13 @@ FindingsPanel::FindingsPanel(QWidget* parent) : QWidget(parent), list_(new QTree
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(summary_);
     layout->addWidget(list_, 1);
+    detail_->setObjectName(QStringLiteral("findingDetail"));
+    detail_->setWordWrap(true);
+    detail_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(detail_);
     connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (!item) return;
+        showDetail(item);
         const int index = list_->indexOfTopLevelItem(item);
         if (index >= 0 && index < static_cast<int>(findings_.size())) emit chosen(findings_[static_cast<std::size_t>(index)]);
     });
@@ -85,6 +91,7 @@ void FindingsPanel::refresh()
     }
     list_->addTopLevelItems(items);
     for (int column = 0; column < 3; ++column) list_->resizeColumnToContents(column);
+    showDetail(items.isEmpty() ? nullptr : items.front());
     const auto counted = [](int n, const QString& none, const QString& one, const QString& many) {
         return n == 0 ? none : n == 1 ? one : many.arg(n);
     };
@@ -97,4 +104,18 @@ void FindingsPanel::refresh()
 QString FindingsPanel::summary() const
 {
     return summary_->text();
+}
+
+void FindingsPanel::showDetail(const QTreeWidgetItem* item)
+{
+    detail_->setVisible(item != nullptr);
+    if (!item) return;
+    const QString where = item->text(2);
+    detail_->setText(where.isEmpty() ? tr("%1: %2").arg(item->text(1), item->text(3))
+                                     : tr("%1, %2: %3").arg(item->text(1), where, item->text(3)));
+}
+
+QString FindingsPanel::detail() const
+{
+    return detail_->isHidden() ? QString() : detail_->text();
 }

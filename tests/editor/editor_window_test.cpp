@@ -1072,6 +1072,13 @@ void EditorWindowTest::aLostQuoteIsFoundWhereItOpened()
     QVERIFY2(first->text(3).startsWith(QStringLiteral("this double quote is closed only by")), qPrintable(first->text(3)));
     QCOMPARE(first->text(1), QStringLiteral("the file"));
     QCOMPARE(first->text(2), QStringLiteral("line 1, column 1"));
+    // However narrow the panel, the first finding is written out whole.
+    QVERIFY2(w.findings().detail().startsWith(QStringLiteral("the file, line 1, column 1: this double quote")),
+             qPrintable(w.findings().detail()));
+    QVERIFY(w.findings().detail().endsWith(QStringLiteral("follow from it)")));
+    // And so is the one chosen.
+    w.findings().list()->setCurrentItem(w.findings().list()->topLevelItem(1));
+    QVERIFY2(w.findings().detail().contains(QStringLiteral("left over")), qPrintable(w.findings().detail()));
 }
 
 void EditorWindowTest::keysOfTheCommonTileMapEditors()
