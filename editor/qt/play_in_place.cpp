@@ -3,8 +3,6 @@
 
 #include "editor/qt/play_in_place.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -12,6 +10,7 @@
 #include <QSettings>
 
 #include "editor/qt/board_canvas.h"
+#include "editor/qt/play_refusals.h"
 #include "editor/qt/scratch_copies.h"
 #include "game/game_events.h"
 #include "game/timeline.h"
@@ -65,17 +64,8 @@ QString PlayInPlace::start(const LevelSetDocument& document, const QString& file
 {
     if (playing()) return {};
     // What would keep the game from this level, said before it starts.
+    if (const QString refused = playRefusal(document, level); !refused.isEmpty()) return refused;
     const StoredLevel& shown = document.level(level);
-    const auto& objects = codesOf(shown, Layer::Object);
-    if (std::none_of(objects.begin(), objects.end(), [](Code c) { return isCharacterOrStart(c); }))
-        return tr("Level %1 has no character (no \"16\", \"18\" or \"99\" on its objects): there would be nobody to move.")
-            .arg(level + 1);
-    for (int earlier = 0; earlier < level; ++earlier)
-        if (document.level(earlier).name == shown.name)
-            return tr("Level %1 has the same name as level %2, so the game's Password leads to level %2. Rename it "
-                      "to play it here.")
-                .arg(level + 1)
-                .arg(earlier + 1);
     QString why;
     const QString copy = copies_.write(document, fileName, why);
     if (copy.isEmpty()) return tr("The copy to play could not be written: %1").arg(why);

@@ -12,10 +12,10 @@
 #include <QStandardPaths>
 
 #include "editor/level_set_writer.h"
+#include "editor/qt/play_refusals.h"
 #include "editor/qt/scratch_copies.h"
 #include "language/translated.h"
 #include "levels/level_reader.h"
-#include "levels/tiles.h"
 
 namespace {
 
@@ -58,11 +58,7 @@ QString TestPlay::play(const LevelSetDocument& document, const QString& path, co
     if (const LevelSetRead read = readLevelSetBytes(written.bytes); read.problem != LevelSetRead::Problem::None)
         return tr("The game would not open the set: %1")
             .arg(translated(problemMessage(fileName.toStdString(), read)));
-    const auto& objects = codesOf(document.level(level), Layer::Object);
-    if (std::none_of(objects.begin(), objects.end(), [](Code c) { return isCharacterOrStart(c); }))
-        return tr("Level %1 has no character (no \"16\", \"18\" or \"99\" on its objects): there would be nobody "
-                  "to move. Put a Character Start on the board first.")
-            .arg(level + 1);
+    if (const QString refused = playRefusal(document, level); !refused.isEmpty()) return refused;
 
     const QString game = findGame();
     if (game.isEmpty()) return tr("The game, brimvale, is neither beside the editor nor on the PATH.");

@@ -673,6 +673,11 @@ void EditorWindowTest::testPlayOpensTheGameOnACopyWithTheUnsavedEdits()
     drag(w, {kNewLevelStart});
     QVERIFY(refusal().contains(QStringLiteral("Level 2 has no character")));
     run(w, "undo");
+    // A name an earlier level has: the game's Password would lead there.
+    const std::string name = w.document().level(1).name;
+    QVERIFY(w.document().setText(1, TextField::Name, w.document().level(0).name).empty());
+    QVERIFY(refusal().contains(QStringLiteral("Level 2 has the same name as level 1")));
+    QVERIFY(w.document().setText(1, TextField::Name, name).empty());
     w.testPlay().findGame = [] { return QString(); };
     const QString noGame = refusal();
     QVERIFY2(noGame.contains(QStringLiteral("neither beside the editor nor on the PATH")), qPrintable(noGame));
