@@ -288,7 +288,7 @@ describe('the credits', () => {
 describe('the page', () => {
     const shots = SHOTS;
 
-    for (const ratio of [1, 2]) {
+    for (const ratio of [1, 2, 3]) {
         test(`draws the board crisp at device pixel ratio ${ratio}`, async () => {
             const page = await openGame(session, { ratio });
             await waitForBox(page, 'file');

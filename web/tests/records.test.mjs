@@ -19,11 +19,7 @@ import {
 const SET = join(FIXTURES, 'three-rooms.txt');
 const session = browserForTests();
 
-const counts = (page) => page.evaluate(() => [
-    document.getElementById('status-counts').hidden,
-    document.getElementById('counts-attempt').textContent,
-    document.getElementById('counts-best').textContent,
-]);
+const counts = (page) => page.evaluate(() => window.brimvaleTest.counts());
 const status = (page) => page.evaluate(() => window.brimvaleTest.status());
 
 // The level list's rows as shown: number, name, mark, best moves, best time.

@@ -220,6 +220,7 @@ function fit() {
     document.documentElement.style.setProperty('--pixel', String(scale / ratio));
     const creditsScale = Math.max(1, Math.floor(Math.min(width, window.innerHeight - 80) / 250 * ratio));
     document.documentElement.style.setProperty('--credits-scale', String(creditsScale / ratio));
+    if (!document.getElementById('status-counts').hidden) records.sizeCounts();
 }
 
 function watchPixelRatio() {
@@ -295,7 +296,7 @@ async function boot() {
     installTouchPad(document.getElementById('touch-pad'), link, press, takeBack);
     installGamepad({ link, windows, pause, press });
     whenBoxesClose(() => windows.focusBoard());
-    if (params.has('test')) installTestHook({ link, timers, board, windows, statusBar, pause, sounds });
+    if (params.has('test')) installTestHook({ link, timers, board, windows, statusBar, pause, sounds, records });
     await Promise.all([loadSheet(), link.start(receive, stopped)]);
     // What the browser kept, and the game's own set, in the game's file
     // system before the game reads its records.

@@ -27,9 +27,9 @@ export class Records {
         this.pause = pause;
         this.board = board;
         this.reload = reload;
-        this.attempt = document.getElementById('counts-attempt');
-        this.best = document.getElementById('counts-best');
         this.counts = document.getElementById('status-counts');
+        this.shownCounts = ['', ''];  // the attempt's words and the best's, as drawn
+        this.shownMoves = -1;
         this.picker = document.createElement('input');
         this.picker.type = 'file';
         this.picker.accept = '.txt';
@@ -57,9 +57,44 @@ export class Records {
     showCounts(active, moves, ticks, bests) {
         const toggled = this.counts.hidden === active;
         this.counts.hidden = !active;
-        this.attempt.textContent = attemptText(moves, ticks);
-        this.best.textContent = bestText(bests);
+        const shown = [attemptText(moves, ticks), bestText(bests)];
+        // Read aloud as the moves or the best change, not at every tick.
+        if (shown[1] !== this.shownCounts[1] || moves !== this.shownMoves)
+            this.counts.setAttribute('aria-label', `${shown[0]}; ${shown[1]}`);
+        this.shownMoves = moves;
+        this.shownCounts = shown;
+        if (toggled && active) this.sizeCounts();
+        else if (active) this.drawCounts();
         return toggled;
+    }
+
+    // The line sized to the status bar's width and font, in whole device
+    // pixels (on each fit of the board, not at every tick), then drawn.
+    sizeCounts() {
+        const ratio = window.devicePixelRatio || 1;
+        const style = getComputedStyle(document.getElementById('status-bar'));
+        const size = parseFloat(style.fontSize);
+        this.counts.width = Math.round(this.counts.clientWidth * ratio);
+        this.counts.height = Math.round((size + 6) * ratio);
+        this.counts.style.height = `${this.counts.height / ratio}px`;
+        this.countsFont = { font: `${size * ratio}px ${style.fontFamily}`, colour: style.color, pad: 4 * ratio };
+        this.drawCounts();
+    }
+
+    drawCounts() {
+        if (!this.countsFont) return;
+        const { width, height } = this.counts;
+        const context = this.counts.getContext('2d');
+        context.clearRect(0, 0, width, height);
+        context.font = this.countsFont.font;
+        context.fillStyle = this.countsFont.colour;
+        context.textBaseline = 'middle';
+        const [attempt, best] = this.shownCounts;
+        const { pad } = this.countsFont;
+        context.textAlign = 'left';
+        context.fillText(attempt, pad, height / 2);
+        context.textAlign = 'right';
+        context.fillText(best, width - pad, height / 2, Math.max(width / 2 - 2 * pad, 1));
     }
 
     notice(text) {

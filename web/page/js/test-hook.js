@@ -5,7 +5,7 @@
 // address): ticks posted directly instead of by the real timers, so that no
 // test depends on the machine's speed, and a look at what the page shows.
 
-export function installTestHook({ link, timers, board, windows, statusBar, pause, sounds }) {
+export function installTestHook({ link, timers, board, windows, statusBar, pause, sounds, records }) {
     timers.real = false;
     window.brimvaleTest = {
         // Resolves once the game has taken every event and waits.
@@ -25,6 +25,8 @@ export function installTestHook({ link, timers, board, windows, statusBar, pause
         runningTimers: () => [...timers.running.keys()].sort(),
         mainUsable: () => windows.mainUsable,
         status: () => statusBar.shown(),
+        // The counts line: whether it is hidden, the attempt's words, the best's.
+        counts: () => [records.counts.hidden, ...records.shownCounts],
         paused: () => pause.active,
         // The sounds started so far, whether sound is on, and the samples of
         // sound `which` as the page makes them.
