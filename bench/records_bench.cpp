@@ -13,7 +13,7 @@
 
 #include "bench_support.h"
 #include "game/game_events.h"
-#include "records/content_digest.h"
+#include "levels/content_digest.h"
 #include "records/play_tracker.h"
 #include "records/qt/folder_storage.h"
 #include "records/qt/level_list_dialog.h"

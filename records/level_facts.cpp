@@ -4,7 +4,7 @@
 #include "records/level_facts.h"
 
 #include "play/game_state.h"
-#include "records/content_digest.h"
+#include "levels/content_digest.h"
 #include "records/records_book.h"
 
 std::vector<LevelFacts> levelFacts(const GameState& g, const RecordsBook& book)

@@ -8,7 +8,7 @@
 #include "play/game_state.h"
 #include "game/timeline.h"
 #include "play/level_flow.h"
-#include "records/content_digest.h"
+#include "levels/content_digest.h"
 #include "records/records_format.h"
 #include "replay/recorder_view.h"
 

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "records/records_format.h"
-#include "records/sha256.h"
+#include "levels/sha256.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "game/game_input.h"
 #include "play/game_state.h"
-#include "records/content_digest.h"
+#include "levels/content_digest.h"
 #include "records/play_tracker.h"
 #include "records/records_store.h"
 

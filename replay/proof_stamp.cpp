@@ -4,7 +4,7 @@
 #include "replay/proof_stamp.h"
 
 #include "play/game_state.h"
-#include "records/content_digest.h"
+#include "levels/content_digest.h"
 #include "replay/recorder_view.h"
 #include "replay/script_error.h"
 #include "replay/script_language.h"

@@ -19,7 +19,7 @@
 #include "hints/qt/hint_controls.h"
 #include "hints/qt/hint_overlay.h"
 #include "hints/qt/hint_preview.h"
-#include "records/content_digest.h"
+#include "levels/content_digest.h"
 #include "records/play_tracker.h"
 #include "records/qt/records_desk.h"
 #include "screens/qt/board_widget.h"

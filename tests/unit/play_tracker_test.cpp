@@ -11,7 +11,7 @@
 
 #include "play/game_state.h"
 #include "records/best_run_check.h"
-#include "records/content_digest.h"
+#include "levels/content_digest.h"
 #include "records/play_tracker.h"
 #include "records/records_format.h"
 #include "tests/unit/test_game.h"

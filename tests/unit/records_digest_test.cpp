@@ -8,8 +8,8 @@
 
 #include "play/game_state.h"
 #include "levels/level_reader.h"
-#include "records/content_digest.h"
-#include "records/sha256.h"
+#include "levels/content_digest.h"
+#include "levels/sha256.h"
 #include "tests/support/level_set_text.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "game/game_input.h"
 #include "levels/level_reader.h"
 #include "play/game_state.h"
-#include "records/content_digest.h"
+#include "levels/content_digest.h"
 #include "records/level_facts.h"
 #include "records/play_tracker.h"
 #include "records/records_format.h"

@@ -16,7 +16,7 @@
 
 #include "game/game_events.h"
 #include "page_double.h"
-#include "records/content_digest.h"
+#include "levels/content_digest.h"
 #include "records/play_tracker.h"
 #include "records/records_format.h"
 #include "web/records/page_storage.h"

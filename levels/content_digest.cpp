@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Brimvale developers
 // SPDX-License-Identifier: MIT
 
-#include "records/content_digest.h"
+#include "levels/content_digest.h"
 
 #include "levels/level_data.h"
-#include "records/sha256.h"
+#include "levels/sha256.h"
 
 std::string levelDigest(const StoredLevel& level)
 {

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Brimvale developers
 // SPDX-License-Identifier: MIT
 
-// What the records know a level and a level set by: the digest of their
-// content, never their place. A level keeps its records when its file is
-// renamed, copied or reordered, and a level whose content changed is a new
-// level.
+// What a level and a level set are known by: the digest of their content,
+// never their place. The records and the stamps of best runs use it, so a
+// level keeps its records when its file is renamed, copied or reordered, and
+// a level whose content changed is a new level.
 #pragma once
 
 #include <string>

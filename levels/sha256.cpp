@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Brimvale developers
 // SPDX-License-Identifier: MIT
 
-#include "records/sha256.h"
+#include "levels/sha256.h"
 
 #include <algorithm>
 #include <cstring>
