@@ -3,25 +3,34 @@
 
 #include "solver/assignment.h"
 
-int leastAssignment(const std::vector<std::vector<int>>& cost, int columns, int never)
+#include <vector>
+
+int leastAssignment(std::span<const int> costs, int rows, int columns, int never)
 {
-    const int rows = static_cast<int>(cost.size());
-    std::vector<long long> u(static_cast<std::size_t>(rows) + 1), v(static_cast<std::size_t>(columns) + 1);
-    std::vector<int> owner(static_cast<std::size_t>(columns) + 1, 0), way(static_cast<std::size_t>(columns) + 1, 0);
+    const auto cost = [&](int row, int col) {
+        return costs[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(col)];
+    };
+    // A search asks for one at every position: the tables are its thread's own, kept.
+    thread_local std::vector<long long> u, v, least;
+    thread_local std::vector<int> owner, way;
+    thread_local std::vector<char> used;
+    u.assign(static_cast<std::size_t>(rows) + 1, 0);
+    v.assign(static_cast<std::size_t>(columns) + 1, 0);
+    owner.assign(static_cast<std::size_t>(columns) + 1, 0);
+    way.assign(static_cast<std::size_t>(columns) + 1, 0);
     for (int r = 1; r <= rows; ++r) {
         owner[0] = r;
         int free = 0;
-        std::vector<long long> least(static_cast<std::size_t>(columns) + 1, static_cast<long long>(never) * 4);
-        std::vector<bool> used(static_cast<std::size_t>(columns) + 1, false);
+        least.assign(static_cast<std::size_t>(columns) + 1, static_cast<long long>(never) * 4);
+        used.assign(static_cast<std::size_t>(columns) + 1, 0);
         do {
-            used[static_cast<std::size_t>(free)] = true;
+            used[static_cast<std::size_t>(free)] = 1;
             const int row = owner[static_cast<std::size_t>(free)];
             long long delta = static_cast<long long>(never) * 4;
             int next = 0;
             for (int c = 1; c <= columns; ++c) {
                 if (used[static_cast<std::size_t>(c)]) continue;
-                const long long here = cost[static_cast<std::size_t>(row) - 1][static_cast<std::size_t>(c) - 1] -
-                                       u[static_cast<std::size_t>(row)] - v[static_cast<std::size_t>(c)];
+                const long long here = cost(row - 1, c - 1) - u[static_cast<std::size_t>(row)] - v[static_cast<std::size_t>(c)];
                 if (here < least[static_cast<std::size_t>(c)]) {
                     least[static_cast<std::size_t>(c)] = here;
                     way[static_cast<std::size_t>(c)] = free;
@@ -50,7 +59,7 @@ int leastAssignment(const std::vector<std::vector<int>>& cost, int columns, int 
     long long total = 0;
     for (int c = 1; c <= columns; ++c)
         if (owner[static_cast<std::size_t>(c)] != 0)
-            total += cost[static_cast<std::size_t>(owner[static_cast<std::size_t>(c)]) - 1][static_cast<std::size_t>(c) - 1];
+            total += cost(owner[static_cast<std::size_t>(c)] - 1, c - 1);
     return total >= never ? never : static_cast<int>(total);
 }
 

@@ -6,9 +6,10 @@
 // switch a crate of its own.
 #pragma once
 
-#include <vector>
+#include <span>
 
-// The least total of cost[row][col] over an assignment of a column of its
-// own to every row (rows <= columns); `never` or more when every assignment
-// takes a cost of `never` or more.
-int leastAssignment(const std::vector<std::vector<int>>& cost, int columns, int never);
+// The least total of cost[row * columns + col] over an assignment of a
+// column of its own to every row (rows <= columns); `never` or more when
+// every assignment takes a cost of `never` or more. Safe from several
+// threads at once.
+int leastAssignment(std::span<const int> cost, int rows, int columns, int never);

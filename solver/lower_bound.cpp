@@ -13,6 +13,10 @@
 namespace {
 
 constexpr int kFar = LowerBound::kNever;
+static_assert(CratePatterns::kNever == kFar);
+// The largest table of crate patterns, in entries of a byte: three crates
+// and the character in a room of about 130 open cells.
+constexpr std::size_t kMostPatternEntries = std::size_t{48} << 20;
 
 constexpr GridStep kStraight[4] = {{0, +1}, {0, -1}, {-1, 0}, {+1, 0}};
 constexpr GridStep kDiagonal[4] = {{-1, -1}, {-1, +1}, {+1, -1}, {+1, +1}};
@@ -158,7 +162,23 @@ LowerBound::LowerBound(const Board& start)
 
     // Off ice every move ends with the character in a cell of its own for a
     // hold tick: a laser cell it stands in needs every switch held by others.
-    const bool cratesOnly = !destroyers && !moversIn(start) && !ice;
+    // Every character steps at every key: with two, one may push while the
+    // other walks, and nothing here counts for them.
+    int characters = 0;
+    int character = 0;
+    int crates = 0;
+    bool plainSteps = true;  // no pipe and no diagonal arrow
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        if (isCharacterOrStart(start.lv1[cell])) {
+            ++characters;
+            character = cell;
+        }
+        crates += start.lv1[cell] == tile::Crate ? 1 : 0;
+        plainSteps = plainSteps && !isPipe(start.lv1[cell]) && start.lv0[cell] != tile::DiagonalArrowUpLeft &&
+                     start.lv0[cell] != tile::DiagonalArrowUpRight;
+    }
+    crates_ = crates;
+    const bool cratesOnly = !destroyers && !moversIn(start) && !ice && characters == 1;
     if (!cratesOnly) return;
     const Graph pushes = cratePushes(start, closed, closedToCrates);
     closedToCrates_ = closedToCrates;
@@ -201,8 +221,39 @@ LowerBound::LowerBound(const Board& start)
                 if (const int beside = stepped(s, step); beside >= 0)
                     colour.afterLastPush = std::min(colour.afterLastPush, exitDistance_[static_cast<std::size_t>(beside)]);
         }
+        // A switch for every crate: every crate must stand on one at once.
+        if (plainSteps && crates > 0 && colour.switches.size() == static_cast<std::size_t>(crates)) {
+            // The tables need only the cells the character can ever reach,
+            // and those where crates stand.
+            CratePatterns::Room room{closed, closedToCrates, stuckFloor_, colour.switches, {}};
+            for (int cell = 0; cell < kGridCells; ++cell)
+                room.closed[static_cast<std::size_t>(cell)] =
+                    closed[static_cast<std::size_t>(cell)] ||
+                    (walk_[static_cast<std::size_t>(character)][static_cast<std::size_t>(cell)] >= kFar &&
+                     start.lv1[cell] != tile::Crate);
+            for (int cell = 0; cell < kGridCells; ++cell)
+                if (start.lv1[cell].value() == 35 + k)
+                    room.gates.emplace_back(cell, exitDistance_[static_cast<std::size_t>(cell)]);
+            colour.patterns = std::make_unique<CratePatterns>(std::move(room));
+            // One crate and two at a time; three when the search proves long.
+            for (int table = 0; table < std::min(crates, 2); ++table) colour.patterns->deepen(kMostPatternEntries);
+        }
         colours_.push_back(std::move(colour));
     }
+}
+
+void LowerBound::deepen()
+{
+    for (Colour& colour : colours_)
+        if (colour.patterns && crates_ > colour.patterns->most()) colour.patterns->deepen(kMostPatternEntries);
+}
+
+std::size_t LowerBound::memoryBytes() const
+{
+    std::size_t bytes = walk_.size() * sizeof(walk_[0]);
+    for (const Colour& colour : colours_)
+        if (colour.patterns) bytes += colour.patterns->memoryBytes();
+    return bytes;
 }
 
 int LowerBound::estimate(const Board& b) const
@@ -216,10 +267,7 @@ int LowerBound::estimate(const Board& b) const
         }
     if (character < 0) return 1;
     if (bound >= kFar) return kFar;
-    if (!colours_.empty()) {
-        std::vector<int> crates;
-        bound = std::max(bound, crateBound(b, character, crates));
-    }
+    if (!colours_.empty()) bound = std::max(bound, crateBound(b, character));
     return std::max(bound, 1);
 }
 
@@ -239,13 +287,17 @@ bool LowerBound::frozen(const Board& b, int crate, CellSet holding) const
     return across && (shut(stepped(crate, {-1, 0})) || shut(stepped(crate, {+1, 0})));
 }
 
-int LowerBound::crateBound(const Board& b, int character, std::vector<int>& crates) const
+int LowerBound::crateBound(const Board& b, int character) const
 {
+    // Asked at every position a search finds: the lists are the thread's own, kept.
+    thread_local std::vector<int> crates, cost;
+    thread_local std::vector<char> stuck;
+    crates.clear();
     for (int cell = 0; cell < kGridCells; ++cell)
         if (b.lv1[cell] == tile::Crate) crates.push_back(cell);
     // A crate that can never move again serves only the switch it stands on.
-    std::vector<bool> stuck(crates.size());
-    for (std::size_t k = 0; k < crates.size(); ++k) stuck[k] = frozen(b, crates[k], CellSet());
+    stuck.resize(crates.size());
+    for (std::size_t k = 0; k < crates.size(); ++k) stuck[k] = frozen(b, crates[k], CellSet()) ? 1 : 0;
     // The character's walk to the crate it pushes first.
     int toFirstCrate = kFar;
     for (const int crate : crates)
@@ -253,24 +305,30 @@ int LowerBound::crateBound(const Board& b, int character, std::vector<int>& crat
             if (const int beside = stepped(crate, step); beside >= 0)
                 toFirstCrate = std::min(toFirstCrate, walk_[static_cast<std::size_t>(character)][static_cast<std::size_t>(beside)]);
     int bound = 0;
-    std::vector<std::vector<int>> cost;
+    const auto columns = static_cast<int>(crates.size());
     for (const Colour& colour : colours_) {
         if (colour.exitDistance[static_cast<std::size_t>(character)] < kFar) continue;
         // Every switch of the colour held at once, each by a crate of its
         // own; one that something else stands on needs none.
         cost.clear();
+        int rows = 0;
         for (std::size_t k = 0; k < colour.switches.size(); ++k) {
             const Code on = b.lv1[colour.switches[k]];
             if (!(on == tile::None || on == tile::Crate || isCharacterOrStart(on))) continue;
-            cost.emplace_back();
+            ++rows;
             for (std::size_t c = 0; c < crates.size(); ++c)
-                cost.back().push_back(stuck[c] && crates[c] != colour.switches[k]
-                                          ? kFar
-                                          : colour.crateDistance[k][static_cast<std::size_t>(crates[c])]);
+                cost.push_back(stuck[c] && crates[c] != colour.switches[k]
+                                   ? kFar
+                                   : colour.crateDistance[k][static_cast<std::size_t>(crates[c])]);
         }
-        if (cost.size() > crates.size()) return kFar;
-        if (cost.empty()) continue;
-        const int pushes = leastAssignment(cost, static_cast<int>(crates.size()), kFar);
+        if (rows > columns) return kFar;
+        if (colour.patterns && rows == columns) {
+            const int moves = colour.patterns->estimate(crates, character);
+            if (moves >= kFar) return kFar;
+            bound = std::max(bound, moves);
+        }
+        if (rows == 0) continue;
+        const int pushes = leastAssignment(cost, rows, columns, kFar);
         if (pushes >= kFar) return kFar;
         // The walk to the first push, the pushes, the walk from the last.
         if (pushes > 0) bound = std::max(bound, toFirstCrate + pushes + colour.afterLastPush);

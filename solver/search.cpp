@@ -23,6 +23,9 @@ namespace {
 // result is the same with any number of threads.
 constexpr std::size_t kBlockParents = 4096;
 constexpr std::size_t kRunParents = 16;
+// A search still going after this many positions expanded is a long one:
+// its bound is worth a larger table (LowerBound::deepen).
+constexpr std::uint64_t kDeepenAfter = 50000;
 
 // The positions still to expand, by the least length of a win through them
 // (moves so far plus the bound), then by their moves so far; each list is
@@ -132,6 +135,10 @@ public:
             // A position reached again by a shorter way is expanded from there.
             std::erase_if(parents_, [&](PositionStore::Id id) { return store_.depth(id) != depth_; });
             if (expandBlock() || mergeBlock()) return finish();
+            if (bound_ && !deepened_ && result_.expanded >= kDeepenAfter) {
+                bound_->deepen();
+                deepened_ = true;
+            }
             report(lowest);
         }
         result_.outcome = SearchResult::Outcome::NoSolution;
@@ -159,7 +166,8 @@ private:
 
     std::size_t memoryBytes() const
     {
-        std::size_t bytes = store_.memoryBytes() + open_.memoryBytes() + parents_.capacity() * sizeof(PositionStore::Id);
+        std::size_t bytes = store_.memoryBytes() + open_.memoryBytes() + parents_.capacity() * sizeof(PositionStore::Id) +
+                            (bound_ ? bound_->memoryBytes() : 0);
         for (const ChildList& list : lists_) bytes += list.memoryBytes();
         return bytes;
     }
@@ -268,6 +276,7 @@ private:
     std::chrono::steady_clock::time_point started_;
     std::unique_ptr<PositionCodec> codec_;
     std::unique_ptr<LowerBound> bound_;
+    bool deepened_ = false;
     int weight_ = 1;
     PositionStore store_;
     OpenPositions open_;

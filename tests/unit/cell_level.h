@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // A small level drawn cell by cell, the floor and the object of each cell
-// together, as the solver's and the hints' tests draw theirs.
+// together, as the solver's and the hints' tests draw theirs, and the rooms
+// they share.
 #pragma once
 
 #include <string>
@@ -47,4 +48,12 @@ inline Cells operator+(Cells a, const Cells& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// A room of rows 5..9, columns 0..8 (walls round it), with a niche on the
+// right: a red hold laser at row 7, column 8 and the exit beyond it, walled in.
+inline Cells laserRoom()
+{
+    return ring(5, 0, 9, 8) + Cells{{at(7, 8), "21", "35"}, {at(7, 9), "21", "17"}, {at(6, 9), "21", "11"},
+                                    {at(8, 9), "21", "11"}, {at(7, 10), "21", "11"}};
 }

@@ -27,14 +27,6 @@ SearchOptions oneThread(int ticks = 1, SearchMethod method = SearchMethod::Infor
     return o;
 }
 
-// A room of rows 5..9, columns 0..8 (walls round it), with a niche on the
-// right: a red hold laser at row 7, column 8 and the exit beyond it, walled in.
-Cells laserRoom()
-{
-    return ring(5, 0, 9, 8) + Cells{{at(7, 8), "21", "35"}, {at(7, 9), "21", "17"}, {at(6, 9), "21", "11"},
-                                    {at(8, 9), "21", "11"}, {at(7, 10), "21", "11"}};
-}
-
 struct HandCase {
     const char* what;
     Cells cells;
@@ -95,6 +87,16 @@ TEST(SolverSearch, FindsTheShortestWinKnownByHand)
          laserRoom() + Cells{{at(7, 1), "21", "16"}, {at(6, 3), "21", "31"}, {at(8, 3), "21", "31"},
                              {at(6, 5), "25", "00"}, {at(8, 5), "25", "00"}},
          1, 16},
+        // Two characters step at every key, and either may push or hold a
+        // switch: the lower one pushes the left crate home, then stands on
+        // the other switch while the upper one walks out through the laser.
+        {"two characters, one of them holding a switch",
+         ring(4, 2, 9, 9) + Cells{{at(5, 7), "21", "16"}, {at(7, 8), "21", "18"}, {at(6, 6), "21", "31"},
+                                  {at(7, 6), "21", "31"}, {at(8, 6), "25", "00"}, {at(8, 8), "25", "00"},
+                                  {at(6, 9), "21", "35"}, {at(6, 10), "21", "17"}, {at(6, 11), "21", "11"},
+                                  {at(5, 10), "21", "11"}, {at(7, 10), "21", "11"}, {at(6, 3), "21", "11"},
+                                  {at(7, 4), "21", "11"}, {at(7, 5), "21", "11"}},
+         1, 10},
         // The only crate stands in a corner of the room, off the switch.
         {"a crate that can never reach the switch",
          laserRoom() + Cells{{at(7, 2), "21", "16"}, {at(6, 1), "21", "31"}, {at(7, 5), "25", "00"}}, 1, 0},
