@@ -3,10 +3,8 @@
 
 # Every level of the game's own set can be won at a human pace, 3 world ticks
 # and 3 hold ticks after every key (about four keys a second): brimvale-solve
-# finds a win for each level that has a proof in PROOFS, except where
-# PROOFS/human_pace holds a hand-made proof of that level at this pace (a level
-# too deep for the search), which brimvale-script plays instead. Fails naming
-# every level that could not be won.
+# finds a win for each level that has a proof in PROOFS. Fails naming every
+# level that could not be won.
 include(${CMAKE_CURRENT_LIST_DIR}/../run_report.cmake)
 file(GLOB proofs ${PROOFS}/level_*.script)
 list(SORT proofs)
@@ -14,14 +12,9 @@ list(LENGTH proofs total)
 foreach(proof IN LISTS proofs)
   get_filename_component(name ${proof} NAME)
   string(REGEX REPLACE "^level_0*([0-9]+)\\.script$" "\\1" level ${name})
-  if(EXISTS ${PROOFS}/human_pace/${name})
-    execute_process(COMMAND ${RUNNER} ${PROOFS}/human_pace/${name}
-                    RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE said)
-  else()
-    execute_process(COMMAND ${SOLVER} ${LEVELS} ${level} --ticks-per-key 3 --threads 2
-                            --max-memory 1024 --quiet
-                    RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
-  endif()
+  execute_process(COMMAND ${SOLVER} ${LEVELS} ${level} --ticks-per-key 3 --threads 2
+                          --max-memory 1024 --quiet
+                  RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
   report_run(level_${level} "${status}" "${said}")
 endforeach()
 report_runs(${total} "levels not won at 3 ticks a key")
