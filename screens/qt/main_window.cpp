@@ -318,16 +318,19 @@ void MainWindow::resizeEvent(QResizeEvent* event)
         returnTo_.reset();
         return;
     }
-    if (!keepCentre_) return;
+    // A size that comes a layout later (the status bar's, after the board's
+    // new zoom) finds no centre to keep, and is kept on the screen all the
+    // same; one on the way back from full screen is not yet the window's.
+    if (!keepCentre_ && !(isVisible() && size() == maximumSize())) return;
     QRect placed = frameGeometry();
-    placed.moveCenter(*keepCentre_);
+    if (keepCentre_) placed.moveCenter(*keepCentre_);
     keepCentre_.reset();
     if (const QScreen* screen = this->screen()) {
         const QRect room = screen->availableGeometry();
         placed.moveLeft(qMax(room.left(), qMin(placed.left(), room.right() - placed.width())));
         placed.moveTop(qMax(room.top(), qMin(placed.top(), room.bottom() - placed.height())));
     }
-    move(placed.topLeft());
+    if (placed.topLeft() != frameGeometry().topLeft()) move(placed.topLeft());
 }
 
 void MainWindow::updateViewActions()

@@ -56,6 +56,7 @@ private slots:
     void eachZoomStepSizesTheWindowToTheBoard();
     void zoomStopsWhereTheWindowWouldLeaveTheScreen();
     void fullScreenInAndOutAtEveryZoomWithAndWithoutTheStatusBar();
+    void theStatusBarAtTheLargestZoomKeepsTheWindowOnTheScreen();
     void firstStartOpensAtAZoomForTheScreen();
     void statusBarShowsTheLevelAndWhatIsHeld();
     void theChoiceIsRememberedAndABadFileMeansTheDefaults();
@@ -177,6 +178,39 @@ void ViewMenuTest::fullScreenInAndOutAtEveryZoomWithAndWithoutTheStatusBar()
     expectFullScreen(false);
     action(main, "mnuFullScreen")->trigger();
     QVERIFY(waitUntil([&] { return !main.isFullScreen() && fitsTheScreen(main); }));
+}
+
+void ViewMenuTest::theStatusBarAtTheLargestZoomKeepsTheWindowOnTheScreen()
+{
+    // At the largest zoom the status bar takes a step of zoom away and adds
+    // its own height: two sizes asked for in a row, which a window system
+    // may answer one after the other. The window ends whole on the screen.
+    GameInWindows w;
+    w.startWith(w.levelSet("set.txt", {{"", "Level", {}, {}}}));
+    MainWindow& main = w.view.mainWindow();
+    // A second line under the strip, as the records' counts add.
+    auto* counts = new QWidget;
+    const auto countsHeight = [](int zoom) { return 18 * zoom; };
+    main.addStatusLine(counts, countsHeight);
+    connect(&main, &MainWindow::boardZoomed, counts, [=](int zoom) { counts->setFixedHeight(countsHeight(zoom)); });
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    const ScreenCase screen = screenCase();
+    // Each size the window asks for settles (a layout later for the status bar's).
+    const auto settled = [&main] {
+        const bool sized = waitUntil([&main] { return main.size() == main.maximumSize(); });
+        QTest::qWait(200);
+        return sized && main.size() == main.maximumSize();
+    };
+    main.setZoom(screen.largest);
+    QVERIFY(settled());
+    action(main, "mnuStatusBar")->trigger();
+    QVERIFY(settled());
+    QVERIFY(main.zoom() <= screen.largestWithStatus);
+    QVERIFY(!action(main, "mnuZoomIn")->isEnabled());
+    QVERIFY(fitsTheScreen(main));
+    action(main, "mnuStatusBar")->trigger();
+    QVERIFY(settled());
+    QVERIFY(fitsTheScreen(main));
 }
 
 void ViewMenuTest::firstStartOpensAtAZoomForTheScreen()
