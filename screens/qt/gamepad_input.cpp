@@ -59,8 +59,9 @@ void GamepadInput::pollNow()
 {
     for (const PadEvent& e : source_->poll()) handle(e);
     if (!held_.empty() && clock() >= nextRepeat_) {
-        perform(kWayActions[held_.back()]);
+        // Timed before the step, which may open a box whose loop polls again.
         nextRepeat_ = clock() + kRepeatMs;
+        perform(kWayActions[held_.back()]);
     }
 }
 
@@ -122,8 +123,8 @@ void GamepadInput::directionsChanged()
         if (!now[w] || std::find(held_.begin(), held_.end(), Way(w)) != held_.end()) continue;
         // A new way: at once, then repeating after the delay.
         held_.push_back(Way(w));
-        perform(kWayActions[w]);
         nextRepeat_ = clock() + kRepeatDelayMs;
+        perform(kWayActions[w]);
     }
 }
 

@@ -66,6 +66,7 @@ private slots:
     // First, while SDL is not yet set up in this program.
     void interruptAndTerminateStillEndTheGame();
     void aPadPlaysALevelAsTheKeysDo();
+    void aTakesABoxsOk_data();
     void aTakesABoxsOk();
     void aBoxTakesThePadWhicheverWindowIsActive();
     void buttonsAreRebindableAndRemembered();
@@ -211,21 +212,47 @@ void GamepadTest::aPadPlaysALevelAsTheKeysDo()
 }
 
 // The level message opens as the D-pad steps onto its square; A, standing
-// for Space there, closes it as the key would.
+// for Space there, closes it as the key would. A direction held into the box
+// repeats only after the delay, and as a key in the box, also in the moment
+// before the window system makes the box the active window: the game, waiting
+// in the box, is given no move.
+void GamepadTest::aTakesABoxsOk_data()
+{
+    QTest::addColumn<bool>("boxActive");
+    QTest::newRow("the box has the keyboard") << true;
+    QTest::newRow("the box not yet active") << false;
+}
+
 void GamepadTest::aTakesABoxsOk()
 {
+    QFETCH(bool, boxActive);
     GameInWindows w;
     w.startWith(w.levelSet(QStringLiteral("set.txt"), {{"Read me.", "Pad", {{at(7, 2), "16"}}, {{at(7, 3), "30"}}}}));
     MainWindow& main = w.view.mainWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     GamepadInput pads(main, std::make_unique<SdlGamepadSource>());
+    qint64 now = 0;
+    pads.clock = [&now] { return now; };
     VirtualPad pad;
     pads.pollNow();
     QCOMPARE(pads.padsPlugged(), 1);
+    // Counts the boxes, and closes at once any box opened over the first, so
+    // that a move given to the game under the box fails here, not hangs.
+    int boxes = 0;
+    w.view.whileBoxOpen = [&boxes] { return ++boxes > 1; };
+    QSignalSpy actions(&pads, &GamepadInput::actionFromPad);
 
     bool closedByPad = false;
     answerNextBox([&](QWidget* box) {
-        QVERIFY(QTest::qWaitForWindowActive(box));
+        // QWindow::isActive counts a box active while its parent is, so
+        // qWaitForWindowActive would not wait for the box to be given the keyboard.
+        if (boxActive) QVERIFY(waitUntil([box] { return QApplication::activeWindow() == box; }));
+        else QApplication::setActiveWindow(&main);
+        now += GamepadInput::kRepeatDelayMs - 1;
+        pads.pollNow();
+        QVERIFY(actions.isEmpty());  // (the step that opened the box is noted when it ends)
+        now += 1;
+        pads.pollNow();  // the repeat, an arrow key
         pad.button(SDL_CONTROLLER_BUTTON_A, true);
         pads.pollNow();
         closedByPad = !box->isVisible();
@@ -234,7 +261,14 @@ void GamepadTest::aTakesABoxsOk()
     pad.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
     pads.pollNow();
     pad.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
-    QVERIFY(closedByPad);
+    // (Before it is active, the box may not yet have put the keyboard focus
+    // on its button, which Space presses.)
+    if (boxActive) QVERIFY(closedByPad);
+    QCOMPARE(boxes, 1);
+    QCOMPARE(actions.size(), 3);
+    QCOMPARE(actions.at(0).at(0).toString(), QStringLiteral("right"));
+    QCOMPARE(actions.at(1).at(0).toString(), QStringLiteral("fire"));
+    QVERIFY(actions.at(0).at(1).toBool() && actions.at(1).at(1).toBool());
     QVERIFY(w.state().msgseen);
     QCOMPARE(w.state().board().lv1[at(7, 3)], Code("18"));
     QCOMPARE(w.state().guns, 0);  // the Space went to the box, not to the game
