@@ -122,6 +122,8 @@ bool MainWindow::perform(const QString& name)
 {
     const KeyAction* action = keyActionNamed(name);
     if (!action || !isEnabled()) return false;
+    for (const auto& takes : takers_)
+        if (takes()) return true;
     if (action->gameKey) {
         emit keyPressed(action->gameKey);
     } else if (action->menuItem) {
@@ -132,6 +134,11 @@ bool MainWindow::perform(const QString& name)
         emit actionPressed(name);
     }
     return true;
+}
+
+void MainWindow::takeInputWith(std::function<bool()> takes)
+{
+    takers_.push_back(std::move(takes));
 }
 
 QMenu* MainWindow::menu(const QString& objectName, const QString& title)

@@ -55,6 +55,11 @@ public:
     // button, say). Returns whether it did: not while the window is
     // disabled, nor a menu item that is greyed or not there.
     bool perform(const QString& name);
+    // Something that takes the player's next input for itself while it
+    // lasts (a pause, a preview: any key ends it and does nothing else):
+    // `takes` is asked before an action is performed, and returns whether it
+    // took it. Keys reach such a thing by its own event filter.
+    void takeInputWith(std::function<bool()> takes);
 
 signals:
     // A game action's key code (play/view.h); a held key's auto-repeat is a
@@ -94,6 +99,7 @@ private:
     void keysToBoard();
 
     KeyBindings keys_;
+    std::vector<std::function<bool()>> takers_;
     BoardWidget* board_;
     QWidget* stage_;  // the lime ground the board stands on, centred
     StatusStrip* status_;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 
 #include "game/game_input.h"
 #include "screens/qt/board_widget.h"
@@ -49,6 +50,12 @@ PauseControl::PauseControl(MainWindow& window, GameInput& game)
     });
     board_->installEventFilter(this);
     qApp->installEventFilter(this);
+    // A gamepad's button goes on as a key does.
+    window.takeInputWith([self = QPointer<PauseControl>(this)] {
+        if (!self || !self->paused_) return false;
+        self->goOn();
+        return true;
+    });
     // The keys the player gave Pause, once the menus have their items.
     window.setKeyBindings(window.keyBindings());
 }

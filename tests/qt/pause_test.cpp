@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "game/game_input.h"
+#include "game/timeline.h"
 #include "play/game_state.h"
 #include "screens/qt/board_widget.h"
 #include "screens/qt/main_window.h"
@@ -53,14 +54,19 @@ void PauseTest::pauseHoldsTheWorldAndAnyKeyGoesOn()
     QVERIFY(item);
 
     // Each way in, then the key that goes on from it.
+    const auto key = [&main](Qt::Key k) { return [&main, k] { QTest::keyClick(main.windowHandle(), k); }; };
+    // A gamepad's button carries out its action on the window, as main.perform does.
+    const auto pad = [&main](const char* action) { return [&main, action] { main.perform(QString::fromLatin1(action)); }; };
     const struct {
         const char* how;
         std::function<void()> in;
-        Qt::Key out;
+        std::function<void()> out;
     } ways[] = {
-        {"P", [&] { QTest::keyClick(main.windowHandle(), Qt::Key_P); }, Qt::Key_Right},
-        {"the Pause key", [&] { QTest::keyClick(main.windowHandle(), Qt::Key_Pause); }, Qt::Key_P},
-        {"View → Pause", [&] { item->trigger(); }, Qt::Key_Space},
+        {"P", key(Qt::Key_P), key(Qt::Key_Right)},
+        {"the Pause key", key(Qt::Key_Pause), key(Qt::Key_P)},
+        {"View → Pause", [&] { item->trigger(); }, key(Qt::Key_Space)},
+        {"a gamepad's Start, then its D-pad", pad("pause"), pad("right")},
+        {"a gamepad's Start, then its Back", pad("pause"), pad("undo")},
     };
     for (const auto& way : ways) {
         QVERIFY(waitUntil([&w] { return ballAt(w) > 1; }));
@@ -79,8 +85,10 @@ void PauseTest::pauseHoldsTheWorldAndAnyKeyGoesOn()
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"), true);
         QApplication::sendEvent(&main, &repeat);
         QVERIFY(pause->paused());
-        QTest::keyClick(main.windowHandle(), way.out);
+        const std::size_t events = w.game.timeline()->size();
+        way.out();
         QVERIFY2(!pause->paused(), way.how);
+        QCOMPARE(w.game.timeline()->size(), events);  // nothing taken back either
         QVERIFY(!pause->cover()->isVisible());
         QVERIFY(!item->isChecked());
         QCOMPARE(main.board()->picture(16), 16);  // the character did not step
