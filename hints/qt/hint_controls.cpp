@@ -75,6 +75,11 @@ HintControls::HintControls(QtView& view, GameInput& game, QSettings& settings)
     window.board()->installEventFilter(this);
 
     qApp->installEventFilter(this);
+    // A gamepad's button is input as a key is.
+    connect(&window, &MainWindow::performed, this, [this] {
+        input_ = true;
+        QMetaObject::invokeMethod(this, &HintControls::look, Qt::QueuedConnection);
+    });
     connect(&poll_, &QTimer::timeout, this, &HintControls::look);
     poll_.start(kLookMs);
     // The keys the player gave Hint, now that its item is in the menu.

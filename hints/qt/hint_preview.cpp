@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "game/game_input.h"
 #include "levels/level_data.h"
@@ -29,6 +30,12 @@ HintPreview::HintPreview(MainWindow& window, GameInput& game) : QObject(&window)
 {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &HintPreview::advance);
+    // A gamepad's button stops it as a key does.
+    window.takeInputWith([self = QPointer<HintPreview>(this)] {
+        if (!self || !self->playing()) return false;
+        self->stop();
+        return true;
+    });
 }
 
 HintPreview::~HintPreview()

@@ -133,6 +133,7 @@ bool MainWindow::perform(const QString& name)
     } else {
         emit actionPressed(name);
     }
+    emit performed(name);
     return true;
 }
 

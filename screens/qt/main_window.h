@@ -67,6 +67,8 @@ signals:
     void keyPressed(int code);
     // An action that is neither the game's key nor a menu item's.
     void actionPressed(const QString& name);
+    // An action was performed (perform), after its effect.
+    void performed(const QString& name);
     void menuChosen(MenuCommand command);
     void closeRequested();
     // The player changed the zoom or the status bar.

@@ -126,6 +126,7 @@ private slots:
     void aWinAfterAHintIsKeptWithTheBestsThatTookHelp();
     void hintsAreOffOnALevelTheCheckerRefuses();
     void aHintAmongRandomEnemiesSaysTheyMaySpoilIt();
+    void aGamepadsButtonsAreTheKeysHere();
 };
 
 void HintTest::f1GivesTheNextMoveThenTheNextFewThenTheWholeWay()
@@ -321,6 +322,36 @@ void HintTest::aHintAmongRandomEnemiesSaysTheyMaySpoilIt()
     QTest::keyClick(&t.main, Qt::Key_F1);
     QVERIFY(waitUntil([&] { return t.overlayShown(); }));
     QVERIFY2(t.hints.note().endsWith(QStringLiteral("Random enemies may spoil it.")), qPrintable(t.hints.note()));
+}
+
+void HintTest::aGamepadsButtonsAreTheKeysHere()
+{
+    // A gamepad's button carries out its action on the window (perform),
+    // with no key event: the hint, the preview and the check take it as
+    // they take a key.
+    Play t(crateRoom());
+    const auto pad = [&t](const char* action) { QVERIFY(t.main.perform(QString::fromLatin1(action))); };
+    QTest::keyClick(&t.main, Qt::Key_F1);
+    QVERIFY(waitUntil([&] { return t.overlayShown(); }));
+    // A step: the hint goes, as after a key.
+    pad("right");
+    QVERIFY(waitUntil([&] { return !t.overlayShown(); }, 1000));
+    // The preview stops at a button and nothing else is done.
+    for (int k = 0; k < 3; ++k) QTest::keyClick(&t.main, Qt::Key_F1);
+    QVERIFY(waitUntil([&] { return t.hints.preview()->playing(); }));
+    const Snapshot before = snapshot(t.w.game);
+    pad("down");
+    QVERIFY(!t.hints.preview()->playing());
+    QCOMPARE(snapshot(t.w.game), before);
+    QVERIFY(t.boardShowsTheGame());
+    // The fatal push by the pad is told, and the move taken back by it too.
+    pad("right");
+    pad("down");
+    QVERIFY(waitUntil([&] { return t.hints.note() == kLost; }));
+    pad("undo");
+    QVERIFY(waitUntil([&] { return t.hints.note().isEmpty(); }, 1000));
+    QVERIFY(t.settled());
+    QCOMPARE(t.hints.note(), QString());
 }
 
 QTEST_MAIN(HintTest)
