@@ -30,6 +30,25 @@ bool samePosition(const StartPosition& a, const StartPosition& b);
 // nothing.
 bool randomActorsOn(const Board& b);
 
+// What the ticks move or take that keys quicker than the ticks outrun:
+// falling floors, holes, rocks, trucks, cannonballs in flight, and hold
+// lasers that a switch holds off. A player presses keys between two ticks
+// (a held key repeats about 30 times a second, the world ticks 13), so that
+// a search at one key a tick that finds no win there proves nothing.
+bool outrunTicksOn(const Board& b);
+
+// The moves a player makes within one tick of `tickMs` with the quickest
+// keys the desktops give a held key (a key every 30 ms), after the first.
+int quickMovesIn(int tickMs);
+
+// The level's board (as it starts) for the lower bound that proves a
+// position lost: without the hold lasers that stand within `quickMoves`
+// moves of a switch of their colour, every one of them on a level with ice.
+// Those the player passes by stepping off the switch and on before the next
+// hold tick brings them back, which the bound, counting with a hold tick
+// after every key, would call impossible without a crate on the switch.
+Board boundBoard(const Board& start, int quickMoves);
+
 // The level's board as the level load lays it out.
 Board startBoard(const StoredLevel& level);
 

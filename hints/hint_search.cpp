@@ -120,6 +120,8 @@ Hint findHint(const HintPosition& at, const HintLimits& limits, const std::atomi
     Hint hint;
     hint.ticksPerMove = limits.ticksPerMove;
     hint.randomActors = randomActorsOn(at.position.board);
+    const Board start = startBoard(at.stored);
+    hint.outrunTicks = outrunTicksOn(start);
     const auto done = [&](Hint::Outcome outcome) {
         hint.outcome = outcome;
         hint.seconds = elapsed();
@@ -128,7 +130,8 @@ Hint findHint(const HintPosition& at, const HintLimits& limits, const std::atomi
     try {
         const LevelChoice level = levelOf(at);
         // Lost whatever moves: no search needed, random actors or not.
-        if (LowerBound(startBoard(at.stored)).estimate(at.position.board) >= LowerBound::kNever)
+        if (LowerBound(boundBoard(start, quickMovesIn(limits.tickMs))).estimate(at.position.board) >=
+            LowerBound::kNever)
             return done(Hint::Outcome::Dead);
         SearchResult found = search(level, at, limits.ticksPerMove, limits.seconds, limits, cancel);
         hint.states = found.states;
@@ -139,7 +142,7 @@ Hint findHint(const HintPosition& at, const HintLimits& limits, const std::atomi
             hint.ticksPerMove = 1;
         }
         if (found.outcome == SearchResult::Outcome::NoSolution) {
-            if (!hint.randomActors && hint.ticksPerMove == 1) return done(Hint::Outcome::Dead);
+            if (!hint.randomActors && !hint.outrunTicks && hint.ticksPerMove == 1) return done(Hint::Outcome::Dead);
             return done(Hint::Outcome::NotFound);
         }
         if (found.outcome == SearchResult::Outcome::GaveUp) {

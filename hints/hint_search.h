@@ -10,11 +10,13 @@
 // is given, every random draw 0. A search that finds no win at the player's
 // pace searches again at one tick a move, a key at every world tick, the
 // fastest the solver plays; only a level on which nothing acts on random
-// draws is proven lost by that (a random enemy that stands still in the
-// search may step aside in play). With random actors on the board a position
-// is lost only when no win can follow from it by the rules whatever moves
-// (a crate in a corner that every switch needs, an exit that can never be
-// reached), as the solver's lower bound finds.
+// draws (a random enemy that stands still in the search may step aside in
+// play) and nothing moves with the ticks that quicker keys outrun (a falling
+// floor crossed between two hold ticks, a hold laser passed before it comes
+// back) is proven lost by that. Elsewhere a position is lost only when no
+// win can follow from it by the rules whatever moves (a crate in a corner
+// that every switch needs, an exit that can never be reached), as the
+// solver's lower bound finds, told of the hold lasers that quick keys pass.
 #pragma once
 
 #include <atomic>
@@ -27,6 +29,7 @@
 
 struct HintLimits {
     int ticksPerMove = 3;  // the pace of the route: the world ticks between two keys
+    int tickMs = 75;       // the world's tick, in which quick keys make several moves
     double seconds = 5;
     int threads = 1;
     std::size_t memoryBytes = std::size_t{512} << 20;
@@ -57,6 +60,7 @@ struct Hint {
     int ticksPerMove = 3;  // the route's pace: the one asked for, or 1 when only a quick player wins
     bool shortest = true;
     bool randomActors = false;  // random enemies or cannons may spoil the route
+    bool outrunTicks = false;   // quicker keys than one a tick may win where the search finds nothing
     RoutePlay play;             // the route replayed
     double seconds = 0;
     std::uint64_t states = 0;

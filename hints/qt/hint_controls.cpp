@@ -109,6 +109,7 @@ HintLimits HintControls::limits(bool asked) const
 {
     HintLimits l;
     l.ticksPerMove = pace();
+    l.tickMs = view_.timer(Timer::EnemyCounter).interval();
     if (asked) {
         l.seconds = hintSeconds;
         l.threads = hintThreads();
@@ -296,7 +297,8 @@ void HintControls::found(const Hint& h)
             break;
         case SearchResult::Limit::None:
             if (!h.why.empty()) say(tr("No hint found: %1").arg(QString::fromStdString(h.why)));
-            else say(tr("No hint: no way to win was found while the random enemies stand still"));
+            else if (h.randomActors) say(tr("No hint: no way to win was found while the random enemies stand still"));
+            else say(tr("No hint: no way to win was found at one key a tick; quicker keys may still win"));
             break;
         }
         break;

@@ -127,6 +127,51 @@ TEST(HintSearch, RandomEnemiesSpoilNoProof)
     }
 }
 
+TEST(HintSearch, KeysQuickerThanTheTicksSpoilNoProof)
+{
+    // A corridor along row 7 from the start to the exit. The search plays a
+    // key and then a tick; a player presses two or three keys within one
+    // (a held key repeats about every 30 ms, the ticks come every 75), and
+    // so crosses a falling floor before it falls, or steps off a hold
+    // switch and past its laser before it comes back: no proof there that
+    // the level is lost.
+    const Cells corridor = ring(6, 0, 8, 14);
+    const CellCode onSwitch{at(7, 2), "25", "16"};
+    struct Row {
+        const char* what;
+        Cells cells;
+        int tickMs;
+        Hint::Outcome outcome;
+    };
+    const std::vector<Row> rows = {
+        {"a falling floor before the exit", {{at(7, 2), "21", "16"}, {at(7, 3), "41", "00"}, {at(7, 4), "21", "17"}}, 75,
+         Hint::Outcome::NotFound},
+        {"a hold laser beside its switch", {onSwitch, {at(7, 3), "21", "35"}, {at(7, 5), "21", "17"}}, 75,
+         Hint::Outcome::NotFound},
+        {"a hold laser two moves from its switch", {onSwitch, {at(7, 4), "21", "35"}, {at(7, 5), "21", "17"}}, 75,
+         Hint::Outcome::NotFound},
+        // Three moves take longer than a tick: the laser needs the switch held.
+        {"a hold laser three moves from its switch", {onSwitch, {at(7, 5), "21", "35"}, {at(7, 6), "21", "17"}}, 75,
+         Hint::Outcome::Dead},
+        {"three moves in a slower world's tick", {onSwitch, {at(7, 5), "21", "35"}, {at(7, 6), "21", "17"}}, 150,
+         Hint::Outcome::NotFound},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ScratchDir dir;
+        const Played game(dir.write("set.txt", cellLevel("", "Corridor", corridor + row.cells).record()));
+        HintLimits limits = oneTick();
+        limits.tickMs = row.tickMs;
+        const Hint h = findHint(game.position(), limits);
+        EXPECT_EQ(h.outcome, row.outcome) << h.why;
+        EXPECT_TRUE(h.outrunTicks);
+        EXPECT_FALSE(h.randomActors);
+    }
+    // The moves after the first within a tick, at a key every 30 ms.
+    const std::vector<std::pair<int, int>> moves = {{75, 2}, {100, 3}, {150, 4}, {30, 1}};
+    for (const auto& [tickMs, n] : moves) EXPECT_EQ(quickMovesIn(tickMs), n) << tickMs << " ms";
+}
+
 TEST(HintSearch, NoHintsWhereTheSolverCannotPlay)
 {
     ScratchDir dir;
