@@ -9,6 +9,8 @@
 // hint among random enemies says that they may spoil it; no hints on a level
 // the checker refuses; and a win after a hint is kept with the bests that
 // took help.
+#include <optional>
+
 #include <QAction>
 #include <QLabel>
 #include <QSettings>
@@ -188,6 +190,16 @@ void HintTest::thePreviewNeverChangesTheLevel()
     QVERIFY(waitUntil([&] { return t.hints.preview()->playing(); }));
     const Snapshot before = snapshot(t.w.game);
     bool sawWin = false;
+    // Taken as the preview ends: the world goes on at once, and its next
+    // ticks may come in the same turn of the event loop as the end.
+    std::optional<Snapshot> atEnd;
+    bool showedTheGame = false;
+    bool released = false;
+    QObject::connect(t.hints.preview(), &HintPreview::finished, [&] {
+        atEnd = snapshot(t.w.game);
+        showedTheGame = t.boardShowsTheGame();
+        released = !t.w.game.worldHold().held();
+    });
     // Played to its end: the board shows the win, then the game as it was.
     QVERIFY(waitUntil(
         [&] {
@@ -196,9 +208,10 @@ void HintTest::thePreviewNeverChangesTheLevel()
         },
         20000));
     QVERIFY(sawWin);
-    QCOMPARE(snapshot(t.w.game), before);
-    QVERIFY(t.boardShowsTheGame());
-    QVERIFY(!t.w.game.worldHold().held());
+    QVERIFY(atEnd);
+    QCOMPARE(*atEnd, before);
+    QVERIFY(showedTheGame);
+    QVERIFY(released);
     // The world goes on: the ticks reach the game again.
     QVERIFY(waitUntil([&] { return t.w.game.timeline()->at() > before.at; }));
 }
