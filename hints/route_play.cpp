@@ -50,7 +50,7 @@ RoutePlay playRoute(const LevelChoice& level, const StartPosition& from, const s
     game.view().boxOpening = [&] { atBox = game.state().board(); };
 
     for (std::size_t k = 0; k < route.size(); ++k) {
-        RouteStep step;
+        HintStep step;
         step.move = route[k];
         step.from = characterCell(game.state().board());
         int ticks = 0;
@@ -93,7 +93,7 @@ std::optional<std::size_t> movesMadeAlong(const RoutePlay& play, const StartPosi
 {
     if (samePosition(play.start, now)) return 0;
     for (std::size_t k = 0; k < play.steps.size(); ++k) {
-        const RouteStep& step = play.steps[k];
+        const HintStep& step = play.steps[k];
         // The winning move has no position after it: the level is won.
         if (k + 1 == play.steps.size() && play.won) break;
         if (samePosition(step.after, now) || samePosition(step.afterKey, now)) return k + 1;

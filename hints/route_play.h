@@ -17,7 +17,7 @@
 #include "solver/move.h"
 #include "solver/search.h"
 
-struct RouteStep {
+struct HintStep {
     Move move = Move::Wait;
     int from = -1;  // the character's cell before the move; -1: none on the board
     int to = -1;    // and after it (on the winning move: the exit it went into)
@@ -36,7 +36,7 @@ struct RouteFrame {
 
 struct RoutePlay {
     StartPosition start;
-    std::vector<RouteStep> steps;
+    std::vector<HintStep> steps;
     std::vector<RouteFrame> frames;  // after each key, then after each of its ticks
     bool won = false;                // the last move won, and none died before
 };

@@ -334,7 +334,7 @@ QString toTheWin(int moves)
 
 void HintControls::show(HintGrade grade, std::size_t made)
 {
-    const std::vector<RouteStep>& steps = route_->play.steps;
+    const std::vector<HintStep>& steps = route_->play.steps;
     if (made >= steps.size()) return;
     const int rest = static_cast<int>(steps.size() - made);
     const KeyBindings& keys = view_.mainWindow().keyBindings();

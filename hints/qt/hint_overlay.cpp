@@ -36,7 +36,7 @@ HintOverlay::HintOverlay(BoardWidget* board) : QWidget(board), board_(board)
     hide();
 }
 
-void HintOverlay::showSteps(const std::vector<RouteStep>& steps, std::size_t first, std::size_t count, bool bold)
+void HintOverlay::showSteps(const std::vector<HintStep>& steps, std::size_t first, std::size_t count, bool bold)
 {
     const std::size_t end = std::min(steps.size(), first + count);
     shown_.assign(steps.begin() + static_cast<std::ptrdiff_t>(std::min(first, end)),
@@ -75,7 +75,7 @@ void HintOverlay::paintEvent(QPaintEvent*)
     const double head = (bold_ ? 6.0 : 3.5) * unit;
     QPainterPath lines;
     QPainterPath marks;
-    for (const RouteStep& step : shown_) {
+    for (const HintStep& step : shown_) {
         if (step.from < 0) continue;
         const QPointF a = centre(step.from);
         if (step.to >= 0 && step.to != step.from) {

@@ -22,10 +22,10 @@ public:
 
     // Steps [first, first + count) of `steps`; `bold` draws them as large as
     // the one next move is drawn.
-    void showSteps(const std::vector<RouteStep>& steps, std::size_t first, std::size_t count, bool bold);
+    void showSteps(const std::vector<HintStep>& steps, std::size_t first, std::size_t count, bool bold);
     void clear();
     // The steps drawn now.
-    const std::vector<RouteStep>& shown() const { return shown_; }
+    const std::vector<HintStep>& shown() const { return shown_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +35,6 @@ private:
     QPointF centre(int cell) const;
 
     BoardWidget* board_;
-    std::vector<RouteStep> shown_;
+    std::vector<HintStep> shown_;
     bool bold_ = false;
 };

@@ -102,7 +102,7 @@ struct Play {
         w.startWith(w.levelSet("set.txt", {level}));
         if (!QTest::qWaitForWindowActive(&main)) qWarning("the main window did not become active");
     }
-    const std::vector<RouteStep>& drawn() const { return hints.overlay()->shown(); }
+    const std::vector<HintStep>& drawn() const { return hints.overlay()->shown(); }
     bool overlayShown() const { return hints.overlay()->isVisible(); }
     // Once the check after the last move has answered.
     bool settled() { return waitUntil([&] { return !hints.checking(); }, 5000); }
