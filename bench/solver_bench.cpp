@@ -99,7 +99,7 @@ void solveOwnLevel(benchmark::State& state, int levelNumber, int threads, int ti
     state.counters["states"] = static_cast<double>(result.states);
     state.counters["expanded_per_s"] = static_cast<double>(result.expanded) / result.seconds;
     state.counters["table_MB"] = static_cast<double>(result.peakMemoryBytes) / (1 << 20);
-    state.SetLabel(summaryLine(result));
+    state.SetLabel(summaryLine(result).english());
 }
 
 }  // namespace

@@ -64,9 +64,6 @@ private:
     std::vector<Finding>& out_;
 };
 
-// The checker's words, in the translators' context "Checker".
-#define CHECKER_TEXT(text) BRIMVALE_TEXT("Checker", text)
-#define CHECKER_COUNTED(many, one) BRIMVALE_COUNTED("Checker", many, one)
 
 // The code point of the control character (C0, DEL or C1) that starts at
 // byte i of UTF-8 text, or -1.

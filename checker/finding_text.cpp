@@ -10,11 +10,11 @@
 Message severityName(Severity severity)
 {
     switch (severity) {
-    case Severity::Error: return CHECKER_TEXT("error");
-    case Severity::Warning: return CHECKER_TEXT("warning");
+    case Severity::Error: return BRIMVALE_TEXT("Checker", "error");
+    case Severity::Warning: return BRIMVALE_TEXT("Checker", "warning");
     case Severity::Note: break;
     }
-    return CHECKER_TEXT("note");
+    return BRIMVALE_TEXT("Checker", "note");
 }
 
 Message levelPlace(const Finding& f)
@@ -26,14 +26,14 @@ Message levelPlace(const Finding& f)
     const Message column = std::to_string(f.column);
     const bool floor = f.layer == Layer::Floor;
     if (f.layer && f.column >= 0)
-        return {floor ? CHECKER_TEXT("level %1 \"%2\", floor row %3, column %4")
-                      : CHECKER_TEXT("level %1 \"%2\", object row %3, column %4"),
+        return {floor ? BRIMVALE_TEXT("Checker", "level %1 \"%2\", floor row %3, column %4")
+                      : BRIMVALE_TEXT("Checker", "level %1 \"%2\", object row %3, column %4"),
                 {level, name, row, column}};
     if (f.layer)
-        return {floor ? CHECKER_TEXT("level %1 \"%2\", floor row %3") : CHECKER_TEXT("level %1 \"%2\", object row %3"),
+        return {floor ? BRIMVALE_TEXT("Checker", "level %1 \"%2\", floor row %3") : BRIMVALE_TEXT("Checker", "level %1 \"%2\", object row %3"),
                 {level, name, row}};
-    if (f.column >= 0) return {CHECKER_TEXT("level %1 \"%2\", column %3"), {level, name, column}};
-    return {CHECKER_TEXT("level %1 \"%2\""), {level, name}};
+    if (f.column >= 0) return {BRIMVALE_TEXT("Checker", "level %1 \"%2\", column %3"), {level, name, column}};
+    return {BRIMVALE_TEXT("Checker", "level %1 \"%2\""), {level, name}};
 }
 
 Message formatFinding(const std::string& file, const Finding& f)

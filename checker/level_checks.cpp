@@ -31,7 +31,7 @@ struct Spot {
 Message inCells(const Message& text, const Spot& spot)
 {
     if (spot.count < 2) return text;
-    return {CHECKER_TEXT("%1 (%2 cells; this is the first)"), {text, std::to_string(spot.count)}};
+    return {BRIMVALE_TEXT("Checker", "%1 (%2 cells; this is the first)"), {text, std::to_string(spot.count)}};
 }
 
 class LevelCheck {
@@ -81,7 +81,7 @@ private:
             const std::size_t tail = p.start + p.size + 1;
             const std::string_view skipped = std::string_view(cx_.source().text).substr(tail, p.skipped);
             if (skipped.find_first_not_of(" \t") == std::string_view::npos) continue;
-            add(Severity::Warning, {CHECKER_TEXT("the game ignores \"%1\" after the closing quote"), {shown(skipped)}}, k,
+            add(Severity::Warning, {BRIMVALE_TEXT("Checker", "the game ignores \"%1\" after the closing quote"), {shown(skipped)}}, k,
                 tail);
         }
     }
@@ -91,18 +91,18 @@ private:
         const std::string& name = item(1);
         if (name.empty()) {
             addForLevel(Severity::Warning,
-                        CHECKER_TEXT("the level has no name: its caption is blank and only an empty password leads to it"));
+                        BRIMVALE_TEXT("Checker", "the level has no name: its caption is blank and only an empty password leads to it"));
             return;
         }
         const auto [first, isNew] = firstWithName.emplace(name, level_);
         if (!isNew)
             addForLevel(Severity::Warning,
-                        {CHECKER_TEXT("level %1 has the same name, so the password leads only to level %1"),
+                        {BRIMVALE_TEXT("Checker", "level %1 has the same name, so the password leads only to level %1"),
                          {std::to_string(first->second)}});
         if (name.front() == ' ')
-            addForLevel(Severity::Note, CHECKER_TEXT("the name begins with a space, which the password must hold too"));
+            addForLevel(Severity::Note, BRIMVALE_TEXT("Checker", "the name begins with a space, which the password must hold too"));
         else if (name.back() == ' ')
-            addForLevel(Severity::Note, CHECKER_TEXT("the name ends with a space, which the password must hold too"));
+            addForLevel(Severity::Note, BRIMVALE_TEXT("Checker", "the name ends with a space, which the password must hold too"));
     }
 
     void checkRow(Layer layer, int row)
@@ -150,7 +150,7 @@ private:
     {
         const Code code = Code::fromText(text);
         if (!code.isTwoDigit()) {
-            Finding& f = add(Severity::Error, {CHECKER_TEXT("\"%1\" is not a tile code"), {shown(text)}},
+            Finding& f = add(Severity::Error, {BRIMVALE_TEXT("Checker", "\"%1\" is not a tile code"), {shown(text)}},
                              2 + static_cast<std::size_t>(layer) * kSide + static_cast<std::size_t>(row), at);
             f.column = col;
             return;
@@ -160,11 +160,11 @@ private:
 
     static Message rowLengthText(int chars)
     {
-        const Message has(CHECKER_TEXT("the row has %1 characters, not 30"), {std::to_string(chars)});
-        if (chars > 2 * kSide) return {CHECKER_TEXT("%1: the game ignores those after the 30th"), {has}};
+        const Message has(BRIMVALE_TEXT("Checker", "the row has %1 characters, not 30"), {std::to_string(chars)});
+        if (chars > 2 * kSide) return {BRIMVALE_TEXT("Checker", "%1: the game ignores those after the 30th"), {has}};
         const int first = chars / 2;
-        if (first == kSide - 1) return {CHECKER_TEXT("%1: column 14 is incomplete"), {has}};
-        return {CHECKER_TEXT("%1: columns %2 to 14 are incomplete"), {has, std::to_string(first)}};
+        if (first == kSide - 1) return {BRIMVALE_TEXT("Checker", "%1: column 14 is incomplete"), {has}};
+        return {BRIMVALE_TEXT("Checker", "%1: columns %2 to 14 are incomplete"), {has, std::to_string(first)}};
     }
 
     const Spot& floor(Code c) const { return seen_[0][static_cast<std::size_t>(c.value())]; }
@@ -177,19 +177,19 @@ private:
         const Spot& shielded = object(tile::ShieldedCharacter);
         const int characters = start.count + stepped.count + shielded.count;
         if (characters == 0) {
-            addForLevel(Severity::Error, CHECKER_TEXT("no character: the object layer holds no start \"16\" (nor \"18\" "
+            addForLevel(Severity::Error, BRIMVALE_TEXT("Checker", "no character: the object layer holds no start \"16\" (nor \"18\" "
                                                       "or \"99\"), so the arrow keys move nothing"));
             return;
         }
         const Spot& first = start.count > 0 ? start : stepped.count > 0 ? stepped : shielded;
         if (characters > 1)
             addAtCell(Severity::Note,
-                      {CHECKER_TEXT("%1 characters on the board: every arrow key moves each of them"),
+                      {BRIMVALE_TEXT("Checker", "%1 characters on the board: every arrow key moves each of them"),
                        {std::to_string(characters)}},
                       Layer::Object, first);
         else if (start.count == 0)
             addAtCell(Severity::Note,
-                      {CHECKER_TEXT("the character begins as \"%1\", not on a start square \"16\""),
+                      {BRIMVALE_TEXT("Checker", "the character begins as \"%1\", not on a start square \"16\""),
                        {(stepped.count ? tile::Character : tile::ShieldedCharacter).text()}},
                       Layer::Object, first);
     }
@@ -198,7 +198,7 @@ private:
     {
         if (object(tile::Exit).count == 0 && floor(tile::CreditsToken).count == 0)
             addForLevel(Severity::Warning,
-                        CHECKER_TEXT("no exit \"17\" and no credits token \"45\": the level cannot be won"));
+                        BRIMVALE_TEXT("Checker", "no exit \"17\" and no credits token \"45\": the level cannot be won"));
         const Spot& token = floor(tile::CreditsToken);
         if (token.count == 0 || path.empty()) return;
         // The game opens a set by its whole path: a bare "Brimvale.txt" is the own set too.
@@ -206,11 +206,11 @@ private:
         const std::filesystem::path whole = std::filesystem::absolute(path, ec);
         if (!isOwnLevelSet(ec ? path : whole.string()))
             addAtCell(Severity::Note,
-                      CHECKER_TEXT("the credits token \"45\" does nothing here: only the game's own set, a file named "
+                      BRIMVALE_TEXT("Checker", "the credits token \"45\" does nothing here: only the game's own set, a file named "
                                    "\"Brimvale.txt\", has credits"),
                       Layer::Floor, token);
         else if (level_ != cx_.read().numlevels)
-            addAtCell(Severity::Note, CHECKER_TEXT("the credits token ends the game before the last level"), Layer::Floor,
+            addAtCell(Severity::Note, BRIMVALE_TEXT("Checker", "the credits token ends the game before the last level"), Layer::Floor,
                       token);
     }
 
@@ -219,10 +219,10 @@ private:
         const Spot& squares = floor(tile::MessageSquare);
         if (!item(0).empty() && squares.count == 0)
             add(Severity::Warning,
-                CHECKER_TEXT("the level message can never be read: the floor has no message square \"30\""), 0,
+                BRIMVALE_TEXT("Checker", "the level message can never be read: the floor has no message square \"30\""), 0,
                 offset(0));
         if (item(0).empty() && squares.count > 0)
-            addAtCell(Severity::Warning, CHECKER_TEXT("this message square shows an empty message: the level has none"),
+            addAtCell(Severity::Warning, BRIMVALE_TEXT("Checker", "this message square shows an empty message: the level has none"),
                       Layer::Floor, squares);
     }
 
@@ -231,7 +231,7 @@ private:
         const Spot& noFloor = floor(tile::None);
         if (noFloor.count > 0)
             addAtCell(Severity::Warning,
-                      inCells(CHECKER_TEXT("\"00\" is no floor tile: the cell shows black wherever no object stands on it"),
+                      inCells(BRIMVALE_TEXT("Checker", "\"00\" is no floor tile: the cell shows black wherever no object stands on it"),
                               noFloor),
                       Layer::Floor, noFloor);
         for (int layer = 0; layer < 2; ++layer)
@@ -242,8 +242,8 @@ private:
                 if (static_cast<int>(tile.layer) == layer) continue;
                 // A tile is on the layer the catalogue does not give it: the other one.
                 const Message said(tile.layer == Layer::Floor
-                                       ? CHECKER_TEXT("\"%1\" %2 is a floor tile, here on the object layer")
-                                       : CHECKER_TEXT("\"%1\" %2 is an object tile, here on the floor layer"),
+                                       ? BRIMVALE_TEXT("Checker", "\"%1\" %2 is a floor tile, here on the object layer")
+                                       : BRIMVALE_TEXT("Checker", "\"%1\" %2 is an object tile, here on the floor layer"),
                                    {tile.code.text(), TextKey{"Tiles", tile.label}});
                 addAtCell(Severity::Note, inCells(said, spot), static_cast<Layer>(layer), spot);
             }

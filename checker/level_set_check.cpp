@@ -60,7 +60,7 @@ void checkControlCharacters(CheckContext& cx, std::vector<Finding>& out)
     int more = 0;
     const auto finish = [&] {
         if (more > 0)
-            out[current].text = {CHECKER_TEXT("%1 (and %2 more on this line)"), {out[current].text, std::to_string(more)}};
+            out[current].text = {BRIMVALE_TEXT("Checker", "%1 (and %2 more on this line)"), {out[current].text, std::to_string(more)}};
     };
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (i + 8 <= t.size() && eightPrintable(t.substr(i, 8))) {
@@ -75,7 +75,7 @@ void checkControlCharacters(CheckContext& cx, std::vector<Finding>& out)
             continue;
         }
         finish();
-        Finding& f = cx.add(Severity::Error, {CHECKER_TEXT("the control character %1 is not text"), {codePointName(cp)}}, i);
+        Finding& f = cx.add(Severity::Error, {BRIMVALE_TEXT("Checker", "the control character %1 is not text"), {codePointName(cp)}}, i);
         if (const auto item = cx.levelItemAt(i)) cx.placeInLevel(f, *item);
         current = out.size() - 1;
         currentLine = line;
@@ -93,9 +93,9 @@ void checkRecordCount(CheckContext& cx)
     if (cx.read().tooManyLevels) {
         const std::string last = std::to_string(whole);
         cx.add(Severity::Error,
-               whole == 101 ? Message(CHECKER_TEXT("the file holds %1 levels; the game plays the first 100 and drops level 101"),
+               whole == 101 ? Message(BRIMVALE_TEXT("Checker", "the file holds %1 levels; the game plays the first 100 and drops level 101"),
                                       {last})
-                            : Message(CHECKER_TEXT("the file holds %1 levels; the game plays the first 100 and drops "
+                            : Message(BRIMVALE_TEXT("Checker", "the file holds %1 levels; the game plays the first 100 and drops "
                                                    "levels 101 to %1"),
                                       {last}),
                src.places[played].start);
@@ -107,7 +107,7 @@ void checkRecordCount(CheckContext& cx)
     for (std::size_t k = played; k < src.places.size(); ++k) allEmpty = allEmpty && src.places[k].size == 0;
     if (allEmpty) {
         cx.add(Severity::Note,
-               {CHECKER_COUNTED("%n items with nothing in them after the last level (blank lines at the end?): the "
+               {BRIMVALE_COUNTED("Checker", "%n items with nothing in them after the last level (blank lines at the end?): the "
                                 "game ignores them",
                                 "%n item with nothing in it after the last level (blank lines at the end?): the game "
                                 "ignores it"),
@@ -115,9 +115,9 @@ void checkRecordCount(CheckContext& cx)
                src.places[played].start);
     } else {
         cx.add(Severity::Error,
-               {CHECKER_TEXT("the last level is incomplete: %1 left over after level %2 (a level takes 32); the game "
+               {BRIMVALE_TEXT("Checker", "the last level is incomplete: %1 left over after level %2 (a level takes 32); the game "
                              "ignores them"),
-                {Message(CHECKER_COUNTED("%n items", "%n item"), left), std::to_string(cx.read().numlevels)}},
+                {Message(BRIMVALE_COUNTED("Checker", "%n items", "%n item"), left), std::to_string(cx.read().numlevels)}},
                src.places[played].start);
     }
 }
@@ -126,7 +126,7 @@ void checkRecordCount(CheckContext& cx)
 
 Message notALevelSet(LevelSetRead::Problem problem)
 {
-    return {CHECKER_TEXT("the file is not a Brimvale level set: %1"), {notALevelSetReason(problem)}};
+    return {BRIMVALE_TEXT("Checker", "the file is not a Brimvale level set: %1"), {notALevelSetReason(problem)}};
 }
 
 namespace {
@@ -137,12 +137,12 @@ void reportRefusal(CheckContext& cx, const LevelSetRead& read)
     using Problem = LevelSetRead::Problem;
     switch (read.problem) {
     case Problem::UnclosedQuote:
-        cx.add(Severity::Error, CHECKER_TEXT("this double quote is never closed, so the game refuses the file"),
+        cx.add(Severity::Error, BRIMVALE_TEXT("Checker", "this double quote is never closed, so the game refuses the file"),
                cx.source().quoteOffset);
         break;
     case Problem::NoWholeLevel:
         cx.addForFile(Severity::Error,
-                      {CHECKER_COUNTED("the file holds %n items and no whole level (a level takes 32), so the game "
+                      {BRIMVALE_COUNTED("Checker", "the file holds %n items and no whole level (a level takes 32), so the game "
                                        "refuses it",
                                        "the file holds %n item and no whole level (a level takes 32), so the game "
                                        "refuses it"),
@@ -176,7 +176,7 @@ LevelSetCheck checkLevelSet(std::string_view bytes, const std::string& path)
     }
     CheckContext cx(read, source, out);
     if (source.windows1252)
-        cx.addForFile(Severity::Note, CHECKER_TEXT("the file is not UTF-8: the game reads it as Windows-1252"));
+        cx.addForFile(Severity::Note, BRIMVALE_TEXT("Checker", "the file is not UTF-8: the game reads it as Windows-1252"));
     checkControlCharacters(cx, out);
     if (read.problem != LevelSetRead::Problem::None) {
         reportRefusal(cx, read);
@@ -199,9 +199,9 @@ FileCheck checkLevelSetFile(const std::string& path)
     const FileBytes bytes = readFileBytes(path);
     switch (bytes.problem) {
     case LevelSetRead::Problem::None: break;
-    case LevelSetRead::Problem::Missing: file.unreadable = CHECKER_TEXT("no such file"); return file;
-    case LevelSetRead::Problem::NotAFile: file.unreadable = CHECKER_TEXT("a folder or a device, not a file"); return file;
-    default: file.unreadable = CHECKER_TEXT("the file could not be read"); return file;
+    case LevelSetRead::Problem::Missing: file.unreadable = BRIMVALE_TEXT("Checker", "no such file"); return file;
+    case LevelSetRead::Problem::NotAFile: file.unreadable = BRIMVALE_TEXT("Checker", "a folder or a device, not a file"); return file;
+    default: file.unreadable = BRIMVALE_TEXT("Checker", "the file could not be read"); return file;
     }
     file.check = checkLevelSet(bytes.bytes, path);
     return file;

@@ -34,7 +34,7 @@ void foldLostQuote(CheckContext& cx, std::vector<Finding>& out, std::size_t from
     for (auto k = folded; k != out.end(); ++k) ++counts[static_cast<int>(k->severity)];
     out.erase(folded, out.end());
 
-    const Message where(CHECKER_TEXT("line %1, column %2"),
+    const Message where(BRIMVALE_TEXT("Checker", "line %1, column %2"),
                         {std::to_string(closing.line), std::to_string(closing.column)});
     Message says;
     Severity severity = Severity::Error;
@@ -42,19 +42,19 @@ void foldLostQuote(CheckContext& cx, std::vector<Finding>& out, std::size_t from
         // Nothing went wrong after it: a text meant to hold a line end.
         if (!overLineEnd) return;
         severity = Severity::Warning;
-        says = {CHECKER_TEXT("this quoted text runs over the end of its line to the double quote at %1: the game "
+        says = {BRIMVALE_TEXT("Checker", "this quoted text runs over the end of its line to the double quote at %1: the game "
                              "keeps the line end in it"),
                 {where}};
     } else {
-        says = {overLineEnd ? CHECKER_TEXT("this double quote is closed only by the one at %1, past the end of its "
+        says = {overLineEnd ? BRIMVALE_TEXT("Checker", "this double quote is closed only by the one at %1, past the end of its "
                                            "line: its closing quote is most likely lost, and every item after it has "
                                            "moved (%2, %3 and %4 after it follow from it)")
-                            : CHECKER_TEXT("this double quote is closed only by the one at %1, which opens the next "
+                            : BRIMVALE_TEXT("Checker", "this double quote is closed only by the one at %1, which opens the next "
                                            "item: its closing quote is most likely lost, and every item after it has "
                                            "moved (%2, %3 and %4 after it follow from it)"),
-                {where, Message(CHECKER_COUNTED("%n errors", "%n error"), counts[0]),
-                 Message(CHECKER_COUNTED("%n warnings", "%n warning"), counts[1]),
-                 Message(CHECKER_COUNTED("%n notes", "%n note"), counts[2])}};
+                {where, Message(BRIMVALE_COUNTED("Checker", "%n errors", "%n error"), counts[0]),
+                 Message(BRIMVALE_COUNTED("Checker", "%n warnings", "%n warning"), counts[1]),
+                 Message(BRIMVALE_COUNTED("Checker", "%n notes", "%n note"), counts[2])}};
     }
     // Placed in the file alone: the items after it, the level's name among
     // them, are not what their author wrote.

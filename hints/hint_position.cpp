@@ -138,7 +138,7 @@ LevelChoice levelOf(const HintPosition& at)
     StoredLevel now;
     if (read.problem == LevelSetRead::Problem::None && at.level <= read.numlevels) storeLevel(read, at.level, now);
     if (now.name != at.stored.name || now.msg != at.stored.msg || now.layer != at.stored.layer)
-        throw BadLevelInput(at.setPath + ": the file has changed since level " + std::to_string(at.level) +
-                            " was entered");
+        throw BadLevelInput({BRIMVALE_TEXT("Solver", "%1: the file has changed since level %2 was entered"),
+                             {at.setPath, std::to_string(at.level)}});
     return level;
 }

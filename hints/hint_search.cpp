@@ -154,13 +154,13 @@ Hint findHint(const HintPosition& at, const HintLimits& limits, const std::atomi
         hint.play = playRoute(level, at.position, hint.route, hint.ticksPerMove);
         // Every route the solver gives replays to its win; one that does not is its fault.
         if (!hint.play.won) {
-            hint.why = "the route found did not replay to the win";
+            hint.why = BRIMVALE_TEXT("Solver", "the route found did not replay to the win");
             hint.route.clear();
             return done(Hint::Outcome::NotFound);
         }
         return done(Hint::Outcome::Found);
     } catch (const BadLevelInput& e) {
-        hint.why = e.what();
+        hint.why = e.why;
         return done(Hint::Outcome::Off);
     }
 }

@@ -54,7 +54,7 @@ struct Hint {
         Off,       // no hints on this level: the solver refuses it
     };
     Outcome outcome = Outcome::NotFound;
-    std::string why;  // Off: the solver's reason
+    Message why;  // Off: the solver's reason
     SearchResult::Limit limit = SearchResult::Limit::None;  // NotFound: what stopped the search
     std::vector<Move> route;
     int ticksPerMove = 3;  // the route's pace: the one asked for, or 1 when only a quick player wins

@@ -33,7 +33,7 @@ int verifyBestRuns(const std::string& folder, std::ostream& out, std::ostream& e
     bytes << file.rdbuf();
     const RecordsRead read = readRecords(bytes.str());
     if (!read.ok) {
-        err << "brimvale-script: " << storePath << " is not a records file Brimvale can read (" << read.problem << ")\n";
+        err << "brimvale-script: " << storePath << " is not a records file Brimvale can read (" << read.problem.english() << ")\n";
         return 2;
     }
 

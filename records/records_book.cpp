@@ -43,8 +43,9 @@ void RecordsBook::load()
     if (read.status == RecordsStorage::Read::Status::Failed) {
         // Left as it is: it may be readable another time.
         writable_ = false;
-        notices_.push_back("Your records in " + storage_.where() + " could not be read (" + read.problem +
-                           "). They are left as they are, and nothing is recorded in this game.");
+        notices_.push_back({BRIMVALE_TEXT("Records", "Your records in %1 could not be read (%2). They are left as they "
+                                                     "are, and nothing is recorded in this game."),
+                            {storage_.where(), read.problem}});
         return;
     }
     RecordsRead parsed = readRecords(read.bytes);
@@ -56,20 +57,24 @@ void RecordsBook::load()
         // Kept aside, they would be lost to that later game when the player
         // goes back to it, which would find this game's new records instead.
         writable_ = false;
-        notices_.push_back("Your records in " + storage_.where() + " were written by a later version of Brimvale (" +
-                           parsed.problem + "). They are left as they are, and nothing is recorded in this game.");
+        notices_.push_back({BRIMVALE_TEXT("Records", "Your records in %1 were written by a later version of Brimvale "
+                                                     "(%2). They are left as they are, and nothing is recorded in this "
+                                                     "game."),
+                            {storage_.where(), parsed.problem}});
         return;
     }
     const std::string aside = asideName(clock_());
     if (const std::optional<std::string> failed = storage_.keepAside(kRecordsEntry, aside)) {
         writable_ = false;
-        notices_.push_back("Your records in " + storage_.where() + " could not be read (" + parsed.problem +
-                           ") nor be kept aside (" + *failed + "). They are left as they are, and nothing is "
-                           "recorded in this game.");
+        notices_.push_back({BRIMVALE_TEXT("Records", "Your records in %1 could not be read (%2) nor be kept aside "
+                                                     "(%3). They are left as they are, and nothing is recorded in "
+                                                     "this game."),
+                            {storage_.where(), parsed.problem, *failed}});
         return;
     }
-    notices_.push_back("Your records could not be read (" + parsed.problem + "). They are kept as " + aside +
-                       " in " + storage_.where() + ", and new records begin.");
+    notices_.push_back({BRIMVALE_TEXT("Records", "Your records could not be read (%1). They are kept as %2 in %3, and "
+                                                 "new records begin."),
+                        {parsed.problem, aside, storage_.where()}});
 }
 
 const LevelRecord* RecordsBook::level(const std::string& digest) const
@@ -245,15 +250,16 @@ void RecordsBook::sayWriteFailed(const std::string& why)
 {
     if (writeFailureSaid_) return;
     writeFailureSaid_ = true;
-    notices_.push_back("Brimvale could not save your records in " + storage_.where() + " (" + why +
-                       "). Play goes on; what you play now may not be remembered.");
+    notices_.push_back({BRIMVALE_TEXT("Records", "Brimvale could not save your records in %1 (%2). Play goes on; what "
+                                                 "you play now may not be remembered."),
+                        {storage_.where(), why}});
 }
 
-std::vector<std::string> RecordsBook::takeNotices()
+std::vector<Message> RecordsBook::takeNotices()
 {
     // A write that failed after it returned is said as one that failed at once.
     if (const std::vector<std::string> later = storage_.laterFailures(); !later.empty()) sayWriteFailed(later.front());
-    std::vector<std::string> out;
+    std::vector<Message> out;
     out.swap(notices_);
     return out;
 }

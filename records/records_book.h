@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/message.h"
 #include "records/records_storage.h"
 #include "records/records_store.h"
 
@@ -64,7 +65,7 @@ public:
     WinOutcome won(int moves, std::int64_t ticks, HelpSet help, const std::function<std::string()>& run);
 
     // What the player is to be told, each once; emptied by the call.
-    std::vector<std::string> takeNotices();
+    std::vector<Message> takeNotices();
 
 private:
     LevelRecord* inPlay();
@@ -82,5 +83,5 @@ private:
     std::string levelDigest_;  // the level in play
     bool writable_ = true;
     bool writeFailureSaid_ = false;
-    std::vector<std::string> notices_;
+    std::vector<Message> notices_;
 };

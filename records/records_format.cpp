@@ -38,8 +38,10 @@ void civilFromDays(std::int64_t z, std::int64_t& y, unsigned& m, unsigned& d)
 
 // ---- text fields ----
 
-struct Malformed : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// A line the records' format does not allow, and why, in words a player
+// may be shown (context "Records").
+struct Malformed {
+    Message why;
 };
 
 std::string unescaped(std::string_view text)
@@ -50,12 +52,12 @@ std::string unescaped(std::string_view text)
             out += text[k];
             continue;
         }
-        if (++k == text.size()) throw Malformed("a backslash ends the text");
+        if (++k == text.size()) throw Malformed{BRIMVALE_TEXT("Records", "a backslash ends the text")};
         switch (text[k]) {
         case '\\': out += '\\'; break;
         case 'n': out += '\n'; break;
         case 'r': out += '\r'; break;
-        default: throw Malformed(std::string("unknown escape \\") + text[k]);
+        default: throw Malformed{{BRIMVALE_TEXT("Records", "unknown escape \\%1"), {std::string(1, text[k])}}};
         }
     }
     return out;
@@ -74,14 +76,14 @@ std::vector<std::string_view> wordsOf(std::string_view text)
     return out;
 }
 
-std::int64_t number(std::string_view text, std::int64_t most, const char* what)
+std::int64_t number(std::string_view text, std::int64_t most, TextKey what)
 {
     std::int64_t n = -1;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (ec != std::errc() || end != text.data() + text.size() || n < 0 || n > most || text.empty() ||
         (text.size() > 1 && text[0] == '0'))
-        throw Malformed(std::string(what) + " is not a whole number from 0 to " + std::to_string(most) + ": " +
-                        std::string(text));
+        throw Malformed{{BRIMVALE_TEXT("Records", "%1 is not a whole number from 0 to %2: %3"),
+                         {what, std::to_string(most), std::string(text)}}};
     return n;
 }
 
@@ -95,14 +97,15 @@ bool isHex(std::string_view text, std::size_t size)
 
 std::string digestOf(std::string_view text)
 {
-    if (!isHex(text, 64)) throw Malformed("not a digest of 64 lower-case hexadecimal digits: " + std::string(text));
+    if (!isHex(text, 64))
+        throw Malformed{{BRIMVALE_TEXT("Records", "not a digest of 64 lower-case hexadecimal digits: %1"), {std::string(text)}}};
     return std::string(text);
 }
 
 Moment moment(std::string_view text)
 {
     const std::optional<Moment> m = momentFromText(text);
-    if (!m) throw Malformed("not a time such as 2026-12-31T16:40:00Z: " + std::string(text));
+    if (!m) throw Malformed{{BRIMVALE_TEXT("Records", "not a time such as 2026-12-31T16:40:00Z: %1"), {std::string(text)}}};
     return *m;
 }
 
@@ -214,7 +217,7 @@ public:
         if (word == "level" && rest.find(' ') == std::string_view::npos) return beginLevel(rest);
         if (set_) return setLine(word, rest);
         if (level_) return levelLine(word, rest);
-        throw Malformed("'" + std::string(word) + "' outside a set or level block");
+        throw Malformed{{BRIMVALE_TEXT("Records", "'%1' outside a set or level block"), {std::string(word)}}};
     }
 
 private:
@@ -225,8 +228,10 @@ private:
         level_ = nullptr;
         set_->digest = digestOf(rest);
         for (const SetRecord& other : store.sets)
-            if (&other != set_ && other.digest == set_->digest) throw Malformed("set " + set_->digest + " twice");
-        if (store.sets.size() > kSetsKept) throw Malformed("more than " + std::to_string(kSetsKept) + " sets");
+            if (&other != set_ && other.digest == set_->digest)
+                throw Malformed{{BRIMVALE_TEXT("Records", "set %1 twice"), {set_->digest}}};
+        if (store.sets.size() > kSetsKept)
+            throw Malformed{{BRIMVALE_TEXT("Records", "more than %1 sets"), {std::to_string(kSetsKept)}}};
     }
 
     void beginLevel(std::string_view rest)
@@ -234,7 +239,7 @@ private:
         const std::string digest = digestOf(rest);
         set_ = nullptr;
         const auto [it, fresh] = store.levels.try_emplace(digest);
-        if (!fresh) throw Malformed("level " + digest + " twice");
+        if (!fresh) throw Malformed{{BRIMVALE_TEXT("Records", "level %1 twice"), {digest}}};
         level_ = &it->second;
         seen_.clear();
     }
@@ -247,65 +252,69 @@ private:
             set_->played = moment(rest);
         } else if (word == "at") {
             const auto w = wordsOf(rest);
-            if (w.size() != 5 || w[1] != "keys") throw Malformed("at needs N keys B R P");
-            set_->level = static_cast<int>(number(w[0], 100, "the level"));
-            if (set_->level == 0) throw Malformed("at names a level from 1");
+            if (w.size() != 5 || w[1] != "keys") throw Malformed{BRIMVALE_TEXT("Records", "at needs N keys B R P")};
+            set_->level = static_cast<int>(number(w[0], 100, BRIMVALE_TEXT("Records", "the level")));
+            if (set_->level == 0) throw Malformed{BRIMVALE_TEXT("Records", "at names a level from 1")};
             for (std::size_t k = 0; k < 3; ++k)
-                set_->keys[k] = static_cast<int>(number(w[2 + k], kMostKeys, "a count of keys"));
+                set_->keys[k] = static_cast<int>(number(w[2 + k], kMostKeys, BRIMVALE_TEXT("Records", "a count of keys")));
         } else if (word == "level") {
             const auto w = wordsOf(rest);
-            if (w.size() != 2 || number(w[0], 100, "the level") != static_cast<std::int64_t>(set_->levels.size()) + 1)
-                throw Malformed("a set's levels are numbered 1, 2, ... in order");
+            if (w.size() != 2 || number(w[0], 100, BRIMVALE_TEXT("Records", "the level")) !=
+                                     static_cast<std::int64_t>(set_->levels.size()) + 1)
+                throw Malformed{BRIMVALE_TEXT("Records", "a set's levels are numbered 1, 2, ... in order")};
             set_->levels.push_back(digestOf(w[1]));
         } else {
-            throw Malformed("'" + std::string(word) + "' is not a line of a set");
+            throw Malformed{{BRIMVALE_TEXT("Records", "'%1' is not a line of a set"), {std::string(word)}}};
         }
     }
 
     void levelLine(std::string_view word, std::string_view rest)
     {
         if (word != "best" && !seen_.insert(std::string(word)).second)
-            throw Malformed("'" + std::string(word) + "' twice in one level");
+            throw Malformed{{BRIMVALE_TEXT("Records", "'%1' twice in one level"), {std::string(word)}}};
         if (word == "name") level_->name = unescaped(rest);
         else if (word == "reached") level_->reached = moment(rest);
         else if (word == "solved") level_->solved = moment(rest);
-        else if (word == "attempts") level_->attempts = static_cast<int>(number(rest, kMostCount, "attempts"));
-        else if (word == "deaths") level_->deaths = static_cast<int>(number(rest, kMostCount, "deaths"));
-        else if (word == "wins") level_->wins = static_cast<int>(number(rest, kMostCount, "wins"));
+        else if (word == "attempts")
+            level_->attempts = static_cast<int>(number(rest, kMostCount, BRIMVALE_TEXT("Records", "attempts")));
+        else if (word == "deaths") level_->deaths = static_cast<int>(number(rest, kMostCount, BRIMVALE_TEXT("Records", "deaths")));
+        else if (word == "wins") level_->wins = static_cast<int>(number(rest, kMostCount, BRIMVALE_TEXT("Records", "wins")));
         else if (word == "best") best(rest);
-        else throw Malformed("'" + std::string(word) + "' is not a line of a level");
+        else throw Malformed{{BRIMVALE_TEXT("Records", "'%1' is not a line of a level"), {std::string(word)}}};
     }
 
     void best(std::string_view rest)
     {
         const auto w = wordsOf(rest);
-        if (w.size() < 6 || w.size() > 7) throw Malformed("best needs AID MEASURE moves= ticks= help= won= [run=]");
+        if (w.size() < 6 || w.size() > 7)
+            throw Malformed{BRIMVALE_TEXT("Records", "best needs AID MEASURE moves= ticks= help= won= [run=]")};
         Aid aid;
         if (w[0] == "unaided") aid = Aid::Unaided;
         else if (w[0] == "allowed") aid = Aid::Allowed;
-        else throw Malformed("best is 'unaided' or 'allowed', not " + std::string(w[0]));
+        else throw Malformed{{BRIMVALE_TEXT("Records", "best is 'unaided' or 'allowed', not %1"), {std::string(w[0])}}};
         Measure m;
         if (w[1] == "moves") m = Measure::Moves;
         else if (w[1] == "time") m = Measure::Time;
-        else throw Malformed("best is by 'moves' or 'time', not " + std::string(w[1]));
+        else throw Malformed{{BRIMVALE_TEXT("Records", "best is by 'moves' or 'time', not %1"), {std::string(w[1])}}};
         std::optional<BestWin>& slot = level_->bestOf(aid, m);
-        if (slot) throw Malformed("two bests of one kind");
+        if (slot) throw Malformed{BRIMVALE_TEXT("Records", "two bests of one kind")};
         BestWin b;
         const auto field = [&w](std::size_t k, std::string_view key) {
-            if (w[k].substr(0, key.size()) != key) throw Malformed("expected " + std::string(key) + "...");
+            if (w[k].substr(0, key.size()) != key)
+                throw Malformed{{BRIMVALE_TEXT("Records", "expected %1..."), {std::string(key)}}};
             return w[k].substr(key.size());
         };
-        b.moves = static_cast<int>(number(field(2, "moves="), kMostCount, "moves"));
-        b.ticks = number(field(3, "ticks="), kMostCount, "ticks");
+        b.moves = static_cast<int>(number(field(2, "moves="), kMostCount, BRIMVALE_TEXT("Records", "moves")));
+        b.ticks = number(field(3, "ticks="), kMostCount, BRIMVALE_TEXT("Records", "ticks"));
         const std::optional<HelpSet> help = helpSetFromText(field(4, "help="));
-        if (!help) throw Malformed("unknown help: " + std::string(w[4]));
+        if (!help) throw Malformed{{BRIMVALE_TEXT("Records", "unknown help: %1"), {std::string(w[4])}}};
         b.help = *help;
         b.won = moment(field(5, "won="));
         if (w.size() == 7) {
             b.run = std::string(field(6, "run="));
-            if (!isRunEntry(b.run)) throw Malformed("not a best run's name: " + b.run);
+            if (!isRunEntry(b.run)) throw Malformed{{BRIMVALE_TEXT("Records", "not a best run's name: %1"), {b.run}}};
         }
-        if (aid == Aid::Unaided && b.help != 0) throw Malformed("an unaided best that took help");
+        if (aid == Aid::Unaided && b.help != 0) throw Malformed{BRIMVALE_TEXT("Records", "an unaided best that took help")};
         slot = b;
     }
 
@@ -393,14 +402,18 @@ RecordsRead readRecords(std::string_view text)
             std::string_view line = text.substr(0, end);
             text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            if (line.find('\0') != std::string_view::npos) throw Malformed("a NUL byte");
+            if (line.find('\0') != std::string_view::npos) throw Malformed{BRIMVALE_TEXT("Records", "a NUL byte")};
             if (!headed) {
                 const std::string_view head = "brimvale-records ";
-                if (line.substr(0, head.size()) != head) throw Malformed("not a records file of Brimvale");
-                const std::int64_t version = number(line.substr(head.size()), 1'000'000, "the version");
+                if (line.substr(0, head.size()) != head)
+                    throw Malformed{BRIMVALE_TEXT("Records", "not a records file of Brimvale")};
+                const std::int64_t version =
+                    number(line.substr(head.size()), 1'000'000, BRIMVALE_TEXT("Records", "the version"));
                 result.later = version > kRecordsVersion;
                 if (version != kRecordsVersion)
-                    throw Malformed("written in version " + std::to_string(version) + " of the records, which this Brimvale cannot read");
+                    throw Malformed{{BRIMVALE_TEXT("Records", "written in version %1 of the records, which this Brimvale "
+                                                              "cannot read"),
+                                     {std::to_string(version)}}};
                 headed = true;
                 continue;
             }
@@ -409,9 +422,9 @@ RecordsRead readRecords(std::string_view text)
             if (first == line.size() || line[first] == '#') continue;
             reader.line(line.substr(first));
         }
-        if (!headed) throw Malformed("the file is empty");
+        if (!headed) throw Malformed{BRIMVALE_TEXT("Records", "the file is empty")};
     } catch (const Malformed& e) {
-        result.problem = "line " + std::to_string(lineNumber) + ": " + e.what();
+        result.problem = {BRIMVALE_TEXT("Records", "line %1: %2"), {std::to_string(lineNumber), e.why}};
         return result;
     }
     result.ok = true;

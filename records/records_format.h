@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 
+#include "levels/message.h"
 #include "records/records_store.h"
 
 inline constexpr int kRecordsVersion = 1;
@@ -37,7 +38,7 @@ std::string writeRecords(const RecordsStore& store);
 struct RecordsRead {
     bool ok = false;
     RecordsStore store;
-    std::string problem;  // when not ok: "line 12: ..."
+    Message problem;  // when not ok: "line 12: ..."
     bool later = false;   // not ok: written by a later version of the records
 };
 // Reads a records file; anything it does not understand makes the whole

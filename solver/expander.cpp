@@ -56,7 +56,7 @@ void Expander::checkEntered()
     Position entered = start_;
     entered.values = PositionCodec::valuesOf(game_.state());
     if (!PositionCodec::holds(game_.state(), CellSet::all(), entered))
-        throw BadLevelInput("the level set changed on disk while the search ran");
+        throw BadLevelInput(BRIMVALE_TEXT("Solver", "the level set changed on disk while the search ran"));
     known_.clear();
     game_.touched() = CellSet::all();
 }

@@ -21,7 +21,7 @@ FromScript playScript(const std::string& path)
     FromScript from;
     from.scriptPath = path;
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw BadLevelInput(path + ": the script could not be read");
+    if (!in) throw BadLevelInput({BRIMVALE_TEXT("Solver", "%1: the script could not be read"), {path}});
     std::ostringstream text;
     text << in.rdbuf();
     from.scriptText = text.str();
@@ -45,9 +45,10 @@ FromScript playScript(const std::string& path)
             return line.find("I believe you're dead") != std::string::npos;
         });
     });
-    if (status != 0) throw BadLevelInput(path + ": the script does not play through (exit status " +
-                                         std::to_string(status) + "):\n" + said.str());
-    if (ended) throw BadLevelInput(path + ": the script leaves no level in play");
+    if (status != 0)
+        throw BadLevelInput({BRIMVALE_TEXT("Solver", "%1: the script does not play through (exit status %2):\n%3"),
+                             {path, std::to_string(status), said.str()}});
+    if (ended) throw BadLevelInput({BRIMVALE_TEXT("Solver", "%1: the script leaves no level in play"), {path}});
     from.level = chooseLevel(setPath, std::to_string(curlevel));
     return from;
 }
@@ -58,7 +59,7 @@ std::string proofFromScript(const FromScript& from, const SearchResult& solved)
     if (!text.empty() && text.back() != '\n') text += '\n';
     const std::size_t moves = solved.route.size();
     text += "\n# The rest of a win, " + std::to_string(moves) + (moves == 1 ? " move " : " moves ") +
-            paceWords(solved.ticksPerMove) + (solved.shortest ? " (a shortest one)" : " (not proven shortest)") +
+            paceWords(solved.ticksPerMove).english() + (solved.shortest ? " (a shortest one)" : " (not proven shortest)") +
             ", found by brimvale-solve --from; every draw 0 from here.\n";
     text += "rnd fill 0\n";
     return text + routeLines(from.level, from.gameSetPath, solved, !from.died);

@@ -31,9 +31,9 @@ int levelNamed(const GameState& g, const std::string& name)
 
 constexpr int kErrorsShown = 5;
 
-std::string describe(const GameState& g, int level)
+Message describe(const GameState& g, int level)
 {
-    return "level " + std::to_string(level) + " \"" + g.levelrows[level].name + "\"";
+    return {BRIMVALE_TEXT("Solver", "level %1 \"%2\""), {std::to_string(level), g.levelrows[level].name}};
 }
 
 // The checker's errors that bear on a search of the level: its own and the
@@ -41,17 +41,21 @@ std::string describe(const GameState& g, int level)
 void refuseCheckerErrors(const std::string& setPath, int level)
 {
     const FileCheck file = checkLevelSetFile(setPath);
-    std::string errors;
+    std::vector<Message> errors;
     int count = 0;
     for (const Finding& f : file.check.findings) {
         if (f.severity != Severity::Error || (f.level != 0 && f.level != level)) continue;
-        if (++count <= kErrorsShown) errors += formatFinding(setPath, f).english() + "\n";
+        if (++count <= kErrorsShown) errors.push_back(formatFinding(setPath, f));
     }
-    if (!file.unreadable.empty()) throw BadLevelInput(setPath + ": " + file.unreadable.english());
+    if (!file.unreadable.empty()) throw BadLevelInput({TextKey{"Solver", "%1: %2"}, {setPath, file.unreadable}});
     if (count == 0) return;
-    if (count > kErrorsShown) errors += "(and " + std::to_string(count - kErrorsShown) + " more)\n";
-    throw BadLevelInput("the level set checker finds errors in level " + std::to_string(level) +
-                        " (brimvale-check lists them all):\n" + errors.substr(0, errors.size() - 1));
+    if (count > kErrorsShown)
+        errors.push_back({BRIMVALE_TEXT("Solver", "(and %1 more)"), {std::to_string(count - kErrorsShown)}});
+    // The findings a line each, in the checker's own words.
+    Message lines = errors.front();
+    for (std::size_t k = 1; k < errors.size(); ++k) lines = {TextKey{"Solver", "%1\n%2"}, {lines, errors[k]}};
+    throw BadLevelInput({BRIMVALE_TEXT("Solver", "the level set checker finds errors in level %1 (brimvale-check lists them all):\n%2"),
+                         {std::to_string(level), lines}});
 }
 
 // The set as the game reads it, so that a file is refused exactly when the
@@ -63,7 +67,9 @@ public:
         view_.setPath = setPath;
         game_.start();
         if (game_.state().ended)
-            throw BadLevelInput(view_.lastMessage.empty() ? setPath + ": the level set cannot be played" : view_.lastMessage);
+            throw BadLevelInput(view_.lastMessage.empty()
+                                    ? Message(BRIMVALE_TEXT("Solver", "%1: the level set cannot be played"), {setPath})
+                                    : view_.lastMessage);
     }
     const GameState& state() const { return game_.state(); }
 
@@ -85,17 +91,20 @@ LevelChoice chooseLevel(const std::string& setPath, const std::string& level, Le
     if (number < 1 || number > g.numlevels) number = levelNamed(g, level);
     if (number == 0) {
         const bool isNumber = by != LevelBy::Name && (numberIn(level) != 0 || level == "0");
-        throw BadLevelInput(isNumber ? setPath + ": there is no level " + level + ": the set has " +
-                                           std::to_string(g.numlevels) + (g.numlevels == 1 ? " level" : " levels")
-                                     : setPath + ": no level is named \"" + level + "\"");
+        throw BadLevelInput(isNumber ? Message(BRIMVALE_COUNTED("Solver", "%1: there is no level %2: the set has %n levels",
+                                                              "%1: there is no level %2: the set has %n level"),
+                                               g.numlevels, {setPath, level})
+                                     : Message(BRIMVALE_TEXT("Solver", "%1: no level is named \"%2\""), {setPath, level}));
     }
     const auto& objects = g.levelrows[number].layer[1];
     if (std::none_of(objects.begin(), objects.end(), isCharacterOrStart))
-        throw BadLevelInput(setPath + ": " + describe(g, number) +
-                            " has no character (no 16, 18 or 99 on its object layer): there is nobody to move");
+        throw BadLevelInput({BRIMVALE_TEXT("Solver", "%1: %2 has no character (no 16, 18 or 99 on its object layer): there is "
+                                         "nobody to move"),
+                             {setPath, describe(g, number)}});
     if (const int reached = levelNamed(g, g.levelrows[number].name); reached != number)
-        throw BadLevelInput(setPath + ": " + describe(g, number) + " cannot be reached by its name: the password box goes to " +
-                            describe(g, reached) + ", which has the same name");
+        throw BadLevelInput({BRIMVALE_TEXT("Solver", "%1: %2 cannot be reached by its name: the password box goes to %3, which "
+                                         "has the same name"),
+                             {setPath, describe(g, number), describe(g, reached)}});
     refuseCheckerErrors(setPath, number);
     return {setPath, number, g.numlevels, g.levelrows[number].name};
 }

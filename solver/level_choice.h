@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "levels/message.h"
+
 // How a win of the level shows, as its place in the set decides: the next
 // level follows, or the last level's own message ends the game, or (the
 // game's own set only) the credits token shows the credits.
@@ -22,10 +24,13 @@ struct LevelChoice {
     std::string name;
 };
 
-// Why a search cannot start, in words for the designer.
+// Why a search cannot start, in words for the designer: what() in English,
+// `why` for a program that words it in the designer's language.
 struct BadLevelInput : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit BadLevelInput(Message words) : std::runtime_error(words.english()), why(std::move(words)) {}
+    Message why;
 };
+
 
 // How a level is given: a number or, when it is none of the set's numbers,
 // a name; or a name only (a level named "3" is reached so).

@@ -39,11 +39,12 @@ int savedProofExcess(const LevelProof& proof)
     return (proof.saved->moves - shortest) * 100 / shortest;
 }
 
-std::string shortcutWords(const LevelProof& proof)
+Message shortcutWords(const LevelProof& proof)
 {
     const SearchResult& r = proof.result;
     if (savedProofExcess(proof) < 0 || proof.saved->moves <= static_cast<int>(r.route.size())) return {};
-    return "shortcut: level " + std::to_string(proof.level.number) + " " + quoted(proof.level.name) + " wins in " +
-           std::to_string(r.route.size()) + (r.route.size() == 1 ? " move" : " moves") + "; its proof takes " +
-           std::to_string(proof.saved->moves);
+    return {BRIMVALE_COUNTED("Solver", "shortcut: level %1 %2 wins in %n moves; its proof takes %3",
+                           "shortcut: level %1 %2 wins in %n move; its proof takes %3"),
+            static_cast<long long>(r.route.size()),
+            {std::to_string(proof.level.number), quoted(proof.level.name), std::to_string(proof.saved->moves)}};
 }

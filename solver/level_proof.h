@@ -32,7 +32,7 @@ LevelProof proveLevel(const LevelChoice& level, const SearchOptions& options, in
 // A saved proof at the search's pace that is longer than a shortest win:
 // "shortcut: level 22 "Truck Stop" wins in 45 moves; its proof takes 178",
 // or empty.
-std::string shortcutWords(const LevelProof& proof);
+Message shortcutWords(const LevelProof& proof);
 
 // How much longer than a shortest win the saved proof is, in percent, when
 // it is at the search's pace; -1 when there is nothing to compare.

@@ -24,8 +24,8 @@ void LiveGame::enter()
         game_->menu(MenuCommand::Password);
     }
     if (state().ended || state().curlevel != level_.number || state().numlevels != level_.numlevels)
-        throw BadLevelInput(level_.setPath + ": level " + std::to_string(level_.number) +
-                            " could not be entered again: has the file changed?");
+        throw BadLevelInput({BRIMVALE_TEXT("Solver", "%1: level %2 could not be entered again: has the file changed?"),
+                             {level_.setPath, std::to_string(level_.number)}});
 }
 
 LiveGame::Outcome LiveGame::outcome(unsigned long loadsBefore) const

@@ -19,22 +19,24 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "language/tool_language.h"
 #include "solver/from_script.h"
 #include "solver/level_proof.h"
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr TextKey kUsage = BRIMVALE_TEXT("SolveCommand", 
     "Usage: brimvale-solve FILE LEVEL [OPTION]...\n"
     "  or:  brimvale-solve FILE --name NAME [OPTION]...\n"
     "  or:  brimvale-solve FILE --all [--out-dir DIR] [OPTION]...\n"
-    "  or:  brimvale-solve --from SCRIPT [OPTION]...\n";
+    "  or:  brimvale-solve --from SCRIPT [OPTION]...\n");
 
-constexpr const char* kHelp =
+constexpr TextKey kHelp = BRIMVALE_TEXT("SolveCommand", 
     "Finds a shortest way to win a level of a level set, through the game's own\n"
     "rules, from the level as a proof enters it (the set opened, the level reached\n"
     "by its name, every random draw 0). A move is one of left, right, up, down,\n"
@@ -76,7 +78,7 @@ constexpr const char* kHelp =
     "when one has no solution, else 3 when one was given up, else 0.\n"
     "Exit status 2: the command line, the file or the level cannot be used;\n"
     "exit status 4: a fault of the solver (a route found did not win when replayed).\n"
-    "Ctrl+C stops the search; it then gives up. A second Ctrl+C ends it at once.\n";
+    "Ctrl+C stops the search; it then gives up. A second Ctrl+C ends it at once.\n");
 
 struct Arguments {
     std::string file;
@@ -92,7 +94,7 @@ struct Arguments {
 };
 
 struct UsageError {
-    std::string what;
+    Message what;
 };
 
 template <class Number>
@@ -102,8 +104,8 @@ Number numberArgument(const std::string& name, const std::string& text, Number l
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high)
-        throw UsageError{name + " needs a whole number " + std::to_string(low) + ".." + std::to_string(high) +
-                         ", not '" + text + "'"};
+        throw UsageError{{BRIMVALE_TEXT("SolveCommand", "%1 needs a whole number %2..%3, not '%4'"),
+                          {name, std::to_string(low), std::to_string(high), text}}};
     return value;
 }
 
@@ -113,7 +115,7 @@ double secondsArgument(const std::string& name, const std::string& text)
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end || !(value > 0))
-        throw UsageError{name + " needs a number of seconds above 0, not '" + text + "'"};
+        throw UsageError{{BRIMVALE_TEXT("SolveCommand", "%1 needs a number of seconds above 0, not '%2'"), {name, text}}};
     return value;
 }
 
@@ -122,15 +124,15 @@ SearchMethod methodArgument(const std::string& text)
     if (text == "informed") return SearchMethod::Informed;
     if (text == "breadth-first") return SearchMethod::BreadthFirst;
     if (text == "quick") return SearchMethod::Quick;
-    throw UsageError{"--search needs informed, breadth-first or quick, not '" + text + "'"};
+    throw UsageError{{BRIMVALE_TEXT("SolveCommand", "--search needs informed, breadth-first or quick, not '%1'"), {text}}};
 }
 
-std::string methodWords(SearchMethod m)
+Message methodWords(SearchMethod m)
 {
     switch (m) {
-    case SearchMethod::Informed: return "informed search";
-    case SearchMethod::BreadthFirst: return "breadth-first search";
-    case SearchMethod::Quick: return "quick search (not proven shortest)";
+    case SearchMethod::Informed: return BRIMVALE_TEXT("SolveCommand", "informed search");
+    case SearchMethod::BreadthFirst: return BRIMVALE_TEXT("SolveCommand", "breadth-first search");
+    case SearchMethod::Quick: return BRIMVALE_TEXT("SolveCommand", "quick search (not proven shortest)");
     }
     return {};
 }
@@ -142,9 +144,11 @@ void checkWritable(const std::string& option, const std::string& path, const std
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path folder = fs::absolute(path, ec).parent_path();
-    if (!fs::is_directory(folder, ec)) throw UsageError{option + ": there is no folder " + folder.string()};
-    if (fs::is_directory(path, ec)) throw UsageError{option + ": " + path + " is a folder"};
-    if (!set.empty() && fs::equivalent(path, set, ec)) throw UsageError{option + " would write over the level set " + set};
+    if (!fs::is_directory(folder, ec))
+        throw UsageError{{BRIMVALE_TEXT("SolveCommand", "%1: there is no folder %2"), {option, folder.string()}}};
+    if (fs::is_directory(path, ec)) throw UsageError{{BRIMVALE_TEXT("SolveCommand", "%1: %2 is a folder"), {option, path}}};
+    if (!set.empty() && fs::equivalent(path, set, ec))
+        throw UsageError{{BRIMVALE_TEXT("SolveCommand", "%1 would write over the level set %2"), {option, set}}};
 }
 
 Arguments parse(const std::vector<std::string>& args)
@@ -164,7 +168,8 @@ Arguments parse(const std::vector<std::string>& args)
         // value was forgotten (--out=--odd names a file so).
         const auto take = [&]() -> std::string {
             if (value) return *value;
-            if (k + 1 >= args.size() || args[k + 1].rfind("--", 0) == 0) throw UsageError{arg + " needs a value"};
+            if (k + 1 >= args.size() || args[k + 1].rfind("--", 0) == 0)
+                throw UsageError{{BRIMVALE_TEXT("SolveCommand", "%1 needs a value"), {arg}}};
             return args[++k];
         };
         if (arg == "--ticks-per-key") {
@@ -183,34 +188,37 @@ Arguments parse(const std::vector<std::string>& args)
             a.options.threads = numberArgument(arg, take(), 1, 256);
         } else if (arg == "--out") {
             a.out = take();
-            if (a.out.empty()) throw UsageError{"--out needs a file name"};
+            if (a.out.empty()) throw UsageError{BRIMVALE_TEXT("SolveCommand", "--out needs a file name")};
         } else if (arg == "--out-dir") {
             a.outDir = take();
-            if (a.outDir.empty()) throw UsageError{"--out-dir needs a folder"};
+            if (a.outDir.empty()) throw UsageError{BRIMVALE_TEXT("SolveCommand", "--out-dir needs a folder")};
         } else if (arg == "--name") {
             name = take();
         } else if (arg == "--from") {
             a.from = take();
-            if (a.from.empty()) throw UsageError{"--from needs a script"};
+            if (a.from.empty()) throw UsageError{BRIMVALE_TEXT("SolveCommand", "--from needs a script")};
         } else if (arg == "--all" && !value) {
             a.all = true;
         } else if (arg == "--quiet" && !value) {
             a.quiet = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
-            throw UsageError{"unknown option '" + args[k] + "'"};
+            throw UsageError{{BRIMVALE_TEXT("SolveCommand", "unknown option '%1'"), {args[k]}}};
         } else {
             positional.push_back(arg);
         }
     }
     if (!a.from.empty()) {
         if (!positional.empty() || name || a.all)
-            throw UsageError{"--from takes the level set and the level from its script: no FILE, LEVEL, --name or --all"};
+            throw UsageError{
+                BRIMVALE_TEXT("SolveCommand", "--from takes the level set and the level from its script: no FILE, LEVEL, --name or --all")};
     } else {
-        if (positional.empty()) throw UsageError{"FILE and LEVEL are needed"};
+        if (positional.empty()) throw UsageError{BRIMVALE_TEXT("SolveCommand", "FILE and LEVEL are needed")};
         a.file = positional[0];
         const std::size_t levels = positional.size() - 1 + (name ? 1 : 0) + (a.all ? 1 : 0);
-        if (levels == 0) throw UsageError{"FILE and LEVEL are needed"};
-        if (levels > 1) throw UsageError{positional.size() > 2 ? "too many arguments" : "give one of LEVEL, --name and --all"};
+        if (levels == 0) throw UsageError{BRIMVALE_TEXT("SolveCommand", "FILE and LEVEL are needed")};
+        if (levels > 1)
+            throw UsageError{positional.size() > 2 ? BRIMVALE_TEXT("SolveCommand", "too many arguments")
+                                                   : BRIMVALE_TEXT("SolveCommand", "give one of LEVEL, --name and --all")};
         if (name) {
             a.level = *name;
             a.byName = true;
@@ -218,16 +226,18 @@ Arguments parse(const std::vector<std::string>& args)
             a.level = positional[1];
         }
     }
-    if (!a.outDir.empty() && !a.all) throw UsageError{"--out-dir goes with --all; --out names the proof of one level"};
-    if (a.all && !a.out.empty()) throw UsageError{"--out names the proof of one level; --all writes into --out-dir"};
+    if (!a.outDir.empty() && !a.all)
+        throw UsageError{BRIMVALE_TEXT("SolveCommand", "--out-dir goes with --all; --out names the proof of one level")};
+    if (a.all && !a.out.empty())
+        throw UsageError{BRIMVALE_TEXT("SolveCommand", "--out names the proof of one level; --all writes into --out-dir")};
     if (!a.out.empty()) checkWritable("--out", a.out, a.file);
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!a.from.empty() && !a.out.empty() &&
         fs::absolute(a.out, ec).parent_path() != fs::absolute(a.from, ec).parent_path())
-        throw UsageError{"--out with --from names a file in the script's folder, where the script's paths lead"};
+        throw UsageError{BRIMVALE_TEXT("SolveCommand", "--out with --from names a file in the script's folder, where the script's paths lead")};
     if (!a.outDir.empty() && !std::filesystem::is_directory(a.outDir))
-        throw UsageError{"--out-dir: there is no folder " + a.outDir};
+        throw UsageError{{BRIMVALE_TEXT("SolveCommand", "--out-dir: there is no folder %1"), {a.outDir}}};
     return a;
 }
 
@@ -268,11 +278,9 @@ void catchInterrupt()
     sigaction(SIGINT, &action, nullptr);
 }
 
-std::string megabytes(std::size_t bytes)
+Message megabytes(std::size_t bytes)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1 << 20));
-    return text;
+    return {BRIMVALE_TEXT("SolveCommand", "%1 MB"), {Message::decimal(static_cast<double>(bytes) / (1 << 20), 1)}};
 }
 
 // The most memory the process has held (Linux's VmHWM), or 0 when unknown.
@@ -291,9 +299,11 @@ SearchOptions optionsFor(const Arguments& a)
     if (!a.quiet) {
         options.progress = [last = SearchProgress{}](const SearchProgress& p) mutable {
             const double rate = (p.expanded - last.expanded) / std::max(1e-9, p.seconds - last.seconds);
-            std::fprintf(stderr, "depth %d, no win under %d moves: %llu states, %llu expanded, %.0f expanded/s, %s, %.0f s\n",
-                         p.depth, p.bound, static_cast<unsigned long long>(p.states),
-                         static_cast<unsigned long long>(p.expanded), rate, megabytes(p.memoryBytes).c_str(), p.seconds);
+            const Message line(BRIMVALE_TEXT("SolveCommand", "depth %1, no win under %2 moves: %3 states, %4 expanded, %5 expanded/s, %6, %7 s"),
+                               {std::to_string(p.depth), std::to_string(p.bound), std::to_string(p.states),
+                                std::to_string(p.expanded), Message::decimal(rate, 0), megabytes(p.memoryBytes),
+                                Message::decimal(p.seconds, 0)});
+            std::fprintf(stderr, "%s\n", said(line).c_str());
             last = p;
         };
     }
@@ -310,18 +320,29 @@ int statusOf(const SearchResult& r)
     return 3;
 }
 
-void sayLimit(const SearchResult& r, const Arguments& a)
+// A line of the answer, in the language spoken.
+void say(const Message& line)
 {
-    if (r.limit == SearchResult::Limit::States) std::cout << "the bound of " << a.options.maxStates << " states was reached\n";
-    if (r.limit == SearchResult::Limit::Memory)
-        std::cout << "the memory bound of " << megabytes(a.options.maxMemoryBytes) << " was reached\n";
-    if (r.limit == SearchResult::Limit::Time) std::cout << "the time bound of " << a.options.maxSeconds << " s was reached\n";
-    if (r.limit == SearchResult::Limit::Cancelled) std::cout << "stopped by Ctrl+C\n";
-    if (r.outcome == SearchResult::Outcome::GaveUp && r.movesTried > 0)
-        std::cout << "no win in " << r.movesTried << (r.movesTried == 1 ? " move" : " moves") << " or fewer\n";
+    std::cout << said(line) << '\n';
 }
 
-std::string threadsWords(int threads) { return std::to_string(threads) + (threads == 1 ? " thread" : " threads"); }
+void sayLimit(const SearchResult& r, const Arguments& a)
+{
+    if (r.limit == SearchResult::Limit::States)
+        say({BRIMVALE_TEXT("SolveCommand", "the bound of %1 states was reached"), {std::to_string(a.options.maxStates)}});
+    if (r.limit == SearchResult::Limit::Memory)
+        say({BRIMVALE_TEXT("SolveCommand", "the memory bound of %1 was reached"), {megabytes(a.options.maxMemoryBytes)}});
+    if (r.limit == SearchResult::Limit::Time) {
+        std::ostringstream seconds;  // as the stream writes a double: "2", "0.5"
+        seconds << a.options.maxSeconds;
+        say({BRIMVALE_TEXT("SolveCommand", "the time bound of %1 s was reached"), {seconds.str()}});
+    }
+    if (r.limit == SearchResult::Limit::Cancelled) say(BRIMVALE_TEXT("SolveCommand", "stopped by Ctrl+C"));
+    if (r.outcome == SearchResult::Outcome::GaveUp && r.movesTried > 0)
+        say({BRIMVALE_COUNTED("SolveCommand", "no win in %n moves or fewer", "no win in %n move or fewer"), r.movesTried});
+}
+
+Message threadsWords(int threads) { return {BRIMVALE_COUNTED("SolveCommand", "%n threads", "%n thread"), threads}; }
 
 int runOne(const Arguments& a)
 {
@@ -335,10 +356,14 @@ int runOne(const Arguments& a)
     }
     SearchOptions options = optionsFor(a);
     if (from) options.from = &from->position;
-    std::cout << "level " << level.number << " \"" << level.name << "\" of " << level.numlevels << " in "
-              << level.setPath << (from ? ", from where " + a.from + " ends" : std::string()) << "; a move is a key or a wait, then "
-              << ticksOfAMove(options.ticksPerMove) << "; " << methodWords(options.method) << ", "
-              << threadsWords(options.threads) << std::endl;
+    const std::vector<Message> words = {std::to_string(level.number), level.name, std::to_string(level.numlevels),
+                                       level.setPath, ticksOfAMove(options.ticksPerMove),
+                                       methodWords(options.method), threadsWords(options.threads), a.from};
+    say(from ? Message(BRIMVALE_TEXT("SolveCommand", "level %1 \"%2\" of %3 in %4, from where %8 ends; a move is a key or a wait, then "
+                                  "%5; %6, %7"),
+                       words)
+             : Message(BRIMVALE_TEXT("SolveCommand", "level %1 \"%2\" of %3 in %4; a move is a key or a wait, then %5; %6, %7"), words));
+    std::cout.flush();
 
     LevelProof proof;
     if (from) {
@@ -354,21 +379,24 @@ int runOne(const Arguments& a)
     const SearchResult& r = proof.result;
     int status = statusOf(r);
     if (!proof.replayFault.empty()) {
-        std::cerr << "brimvale-solve: the route found does not win when replayed, so it is not reported:\n"
+        std::cerr << "brimvale-solve: "
+                  << said(BRIMVALE_TEXT("SolveCommand", "the route found does not win when replayed, so it is not reported:")) << '\n'
                   << proof.replayFault;
         status = 4;
     } else if (r.outcome == SearchResult::Outcome::Solved) {
-        std::cout << "route:";
-        for (const Move m : r.route) std::cout << ' ' << moveName(m);
-        std::cout << '\n';
-        if (!a.out.empty()) std::cout << "proof: " << a.out << " (replayed: it wins)\n";
-        if (const std::string seeds = seedWords(proof.seeds); !seeds.empty())
-            std::cout << "random enemies: the route " << seeds << '\n';
+        // The moves as a script's key lines spell them.
+        std::string route;
+        for (const Move m : r.route) route += ' ' + std::string(moveName(m));
+        say({BRIMVALE_TEXT("SolveCommand", "route:%1"), {route}});
+        if (!a.out.empty()) say({BRIMVALE_TEXT("SolveCommand", "proof: %1 (replayed: it wins)"), {a.out}});
+        if (const Message seeds = seedWords(proof.seeds); !seeds.empty())
+            say({BRIMVALE_TEXT("SolveCommand", "random enemies: the route %1"), {seeds}});
     }
     sayLimit(r, a);
-    std::cout << "peak memory " << megabytes(peakProcessMemory()) << " (the search's tables "
-              << megabytes(r.peakMemoryBytes) << "), " << r.expanded << " positions expanded\n";
-    std::cout << summaryLine(r) << std::endl;
+    say({BRIMVALE_TEXT("SolveCommand", "peak memory %1 (the search's tables %2), %3 positions expanded"),
+         {megabytes(peakProcessMemory()), megabytes(r.peakMemoryBytes), std::to_string(r.expanded)}});
+    say(summaryLine(r));
+    std::cout.flush();
     return status;
 }
 
@@ -385,9 +413,11 @@ int runAll(const Arguments& a)
 {
     const int numlevels = levelCount(a.file);
     const SearchOptions options = optionsFor(a);
-    std::cout << numlevels << (numlevels == 1 ? " level" : " levels") << " in " << a.file
-              << "; a move is a key or a wait, then " << ticksOfAMove(options.ticksPerMove) << "; "
-              << methodWords(options.method) << ", " << threadsWords(options.threads) << std::endl;
+    say({BRIMVALE_COUNTED("SolveCommand", "%n levels in %1; a move is a key or a wait, then %2; %3, %4",
+                       "%n level in %1; a move is a key or a wait, then %2; %3, %4"),
+         numlevels,
+         {a.file, ticksOfAMove(options.ticksPerMove), methodWords(options.method), threadsWords(options.threads)}});
+    std::cout.flush();
     int solved = 0, unwinnable = 0, givenUp = 0, refused = 0, shortcuts = 0;
     std::vector<std::string> found;
     for (int number = 1; number <= numlevels && !interrupted; ++number) {
@@ -397,42 +427,44 @@ int runAll(const Arguments& a)
             if (std::filesystem::exists(path)) saved = path;
             else proofPath = path;
         }
-        std::cout << "level " << number;
+        // The line is written as the level's search goes: its number first.
+        std::cout << said({BRIMVALE_TEXT("SolveCommand", "level %1"), {std::to_string(number)}});
         try {
             const LevelChoice level = chooseLevel(a.file, std::to_string(number));
             std::cout << " " << quoted(level.name) << ": " << std::flush;
             const LevelProof proof = proveLevel(level, options, a.seeds, proofPath, saved);
             const SearchResult& r = proof.result;
             if (!proof.replayFault.empty()) {
-                std::cout << "its route does not win when replayed (a fault of the solver): " << proof.replayFault;
+                std::cout << said(BRIMVALE_TEXT("SolveCommand", "its route does not win when replayed (a fault of the solver):")) << ' '
+                          << proof.replayFault;
                 ++refused;
                 continue;
             }
-            std::cout << summaryLine(r);
-            if (const std::string seeds = seedWords(proof.seeds); !seeds.empty()) std::cout << "; " << seeds;
+            std::cout << said(summaryLine(r));
+            if (const Message seeds = seedWords(proof.seeds); !seeds.empty()) std::cout << "; " << said(seeds);
             if (r.outcome == SearchResult::Outcome::GaveUp && r.movesTried > 0)
-                std::cout << "; no win in " << r.movesTried << " moves or fewer";
-            if (r.outcome == SearchResult::Outcome::Solved && !proofPath.empty()) std::cout << "; proof " << proofPath;
+                std::cout << "; " << said({BRIMVALE_TEXT("SolveCommand", "no win in %1 moves or fewer"), {std::to_string(r.movesTried)}});
+            if (r.outcome == SearchResult::Outcome::Solved && !proofPath.empty())
+                std::cout << "; " << said({BRIMVALE_TEXT("SolveCommand", "proof %1"), {proofPath}});
             std::cout << '\n';
-            if (const std::string shortcut = shortcutWords(proof); !shortcut.empty()) {
-                std::cout << shortcut << '\n';
+            if (const Message shortcut = shortcutWords(proof); !shortcut.empty()) {
+                say(shortcut);
                 ++shortcuts;
             }
             if (r.outcome == SearchResult::Outcome::Solved) ++solved;
             else if (r.outcome == SearchResult::Outcome::NoSolution) ++unwinnable;
             else ++givenUp;
         } catch (const BadLevelInput& e) {
-            std::cout << ": refused: " << e.what() << '\n';
+            std::cout << ": " << said({BRIMVALE_TEXT("SolveCommand", "refused: %1"), {e.why}}) << '\n';
             ++refused;
         }
     }
-    if (interrupted) std::cout << "stopped by Ctrl+C\n";
-    const auto count = [](int n, const char* one, const char* many) {
-        return std::to_string(n) + " " + (n == 1 ? one : many);
-    };
-    std::cout << count(numlevels, "level", "levels") << ": " << solved << " solved, " << unwinnable
-              << " with no solution, " << givenUp << " given up, " << refused << " refused; "
-              << count(shortcuts, "shortcut", "shortcuts") << std::endl;
+    if (interrupted) say(BRIMVALE_TEXT("SolveCommand", "stopped by Ctrl+C"));
+    say({BRIMVALE_TEXT("SolveCommand", "%1: %2 solved, %3 with no solution, %4 given up, %5 refused; %6"),
+         {Message(BRIMVALE_COUNTED("SolveCommand", "%n levels", "%n level"), numlevels), std::to_string(solved), std::to_string(unwinnable),
+          std::to_string(givenUp), std::to_string(refused),
+          Message(BRIMVALE_COUNTED("SolveCommand", "%n shortcuts", "%n shortcut"), shortcuts)}});
+    std::cout.flush();
     if (refused > 0) return 2;
     if (unwinnable > 0) return 1;
     if (givenUp > 0 || interrupted) return 3;
@@ -445,10 +477,11 @@ int main(int argc, char** argv)
 {
     // Before anything that takes time, so that an early Ctrl+C is a search given up.
     catchInterrupt();
+    speakTheSystemsLanguage();
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (const auto& arg : args) {
         if (arg == "--help") {
-            std::cout << kUsage << '\n' << kHelp;
+            std::cout << said(kUsage) << '\n' << said(kHelp);
             return 0;
         }
         if (arg == "--version") {
@@ -460,9 +493,10 @@ int main(int argc, char** argv)
         const Arguments a = parse(args);
         return a.all ? runAll(a) : runOne(a);
     } catch (const UsageError& e) {
-        std::cerr << "brimvale-solve: " << e.what << '\n' << kUsage << "Try 'brimvale-solve --help' for the options.\n";
+        std::cerr << "brimvale-solve: " << said(e.what) << '\n'
+                  << said(kUsage) << said(BRIMVALE_TEXT("SolveCommand", "Try 'brimvale-solve --help' for the options.")) << '\n';
     } catch (const BadLevelInput& e) {
-        std::cerr << "brimvale-solve: " << e.what() << '\n';
+        std::cerr << "brimvale-solve: " << said(e.why) << '\n';
     } catch (const std::exception& e) {
         std::cerr << "brimvale-solve: " << e.what() << '\n';
         return 4;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "levels/message.h"
 #include "play/view.h"
 
 enum class Move : std::uint8_t { Left, Right, Up, Down, Space, Enter, Wait };
@@ -34,8 +35,7 @@ constexpr std::string_view moveName(Move m)
 }
 
 // What follows each key: "1 world tick and 1 hold tick", "2 world ticks and 2 hold ticks"...
-inline std::string ticksOfAMove(int ticks)
+inline Message ticksOfAMove(int ticks)
 {
-    const std::string n = std::to_string(ticks);
-    return n + (ticks == 1 ? " world tick and " : " world ticks and ") + n + (ticks == 1 ? " hold tick" : " hold ticks");
+    return {BRIMVALE_COUNTED("Solver", "%n world ticks and %n hold ticks", "%n world tick and %n hold tick"), ticks};
 }

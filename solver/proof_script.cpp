@@ -53,9 +53,9 @@ std::string proofText(const LevelChoice& level, const std::string& setPath, cons
     const std::size_t moves = solved.route.size();
     const int ticksPerMove = solved.ticksPerMove;
     s << "# Proof that level " << level.number << ", " << quoted(level.name) << ", can be won in " << moves
-      << (moves == 1 ? " move " : " moves ") << paceWords(ticksPerMove)
+      << (moves == 1 ? " move " : " moves ") << paceWords(ticksPerMove).english()
       << (solved.shortest ? ": a shortest win" : ": a win, not proven shortest") << ", found by brimvale-solve.\n";
-    s << "# A move is a key, or none (a wait), then " << ticksOfAMove(ticksPerMove) << ".\n";
+    s << "# A move is a key, or none (a wait), then " << ticksOfAMove(ticksPerMove).english() << ".\n";
     s << "# Random draws are all 0: random enemies stand still and cannons never fire.\n";
     s << "file " << setPath << '\n';
     s << "rnd " << draws << '\n';

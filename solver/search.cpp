@@ -106,8 +106,8 @@ public:
         try {
             codec_->pack(first.state(), CellSet::all(), packed);
         } catch (const std::logic_error&) {
-            throw BadLevelInput("the position to search from holds a tile code that level " +
-                                std::to_string(level.number) + " never held");
+            throw BadLevelInput({BRIMVALE_TEXT("Solver", "the position to search from holds a tile code that level %1 never held"),
+                                 {std::to_string(level.number)}});
         }
         const int rootBound = bound_ ? bound_->estimate(first.state().board()) : 1;
         const PositionStore::Id root =
@@ -291,12 +291,6 @@ private:
     double lastReport_ = 0;
 };
 
-std::string format(const char* pattern, std::uint64_t count, const std::string& pace, double seconds)
-{
-    char text[200];
-    std::snprintf(text, sizeof text, pattern, static_cast<unsigned long long>(count), pace.c_str(), seconds);
-    return text;
-}
 
 }  // namespace
 
@@ -308,26 +302,31 @@ SearchResult solveLevel(const LevelChoice& level, const SearchOptions& options)
     return search.run();
 }
 
-std::string paceWords(int ticksPerMove)
+Message paceWords(int ticksPerMove)
 {
-    return "at " + std::to_string(ticksPerMove) + (ticksPerMove == 1 ? " tick a move" : " ticks a move");
+    return {BRIMVALE_COUNTED("Solver", "at %n ticks a move", "at %n tick a move"), ticksPerMove};
 }
 
-std::string summaryLine(const SearchResult& r)
+Message summaryLine(const SearchResult& r)
 {
-    const std::string pace = paceWords(r.ticksPerMove);
-    const std::string moves = std::to_string(r.route.size()) + (r.route.size() == 1 ? " move " : " moves ");
+    const Message pace = paceWords(r.ticksPerMove);
+    const Message states = std::to_string(r.states);
+    const Message seconds = Message::decimal(r.seconds, 2);
+    const long long moves = static_cast<long long>(r.route.size());
     switch (r.outcome) {
     case SearchResult::Outcome::Solved:
-        return (r.shortest ? "solved in " : "a win in ") + moves +
-               format(r.shortest ? "%2$s (%1$llu states, %3$.2f s)" : "%2$s, not proven shortest (%1$llu states, %3$.2f s)",
-                      r.states, pace, r.seconds);
+        return r.shortest ? Message(BRIMVALE_COUNTED("Solver", "solved in %n moves %1 (%2 states, %3 s)",
+                                                   "solved in %n move %1 (%2 states, %3 s)"),
+                                    moves, {pace, states, seconds})
+                          : Message(BRIMVALE_COUNTED("Solver", "a win in %n moves %1, not proven shortest (%2 states, %3 s)",
+                                                   "a win in %n move %1, not proven shortest (%2 states, %3 s)"),
+                                    moves, {pace, states, seconds});
     case SearchResult::Outcome::NoSolution:
-        return format(r.method == SearchMethod::BreadthFirst
-                          ? "no solution %2$s: all %1$llu reachable states explored (%3$.2f s)"
-                          : "no solution %2$s: %1$llu states explored, no other can ever win (%3$.2f s)",
-                      r.states, pace, r.seconds);
+        return {r.method == SearchMethod::BreadthFirst
+                    ? BRIMVALE_TEXT("Solver", "no solution %1: all %2 reachable states explored (%3 s)")
+                    : BRIMVALE_TEXT("Solver", "no solution %1: %2 states explored, no other can ever win (%3 s)"),
+                {pace, states, seconds}};
     case SearchResult::Outcome::GaveUp: break;
     }
-    return format("gave up after %llu states %s (%.2f s)", r.states, pace, r.seconds);
+    return {BRIMVALE_TEXT("Solver", "gave up after %1 states %2 (%3 s)"), {states, pace, seconds}};
 }

@@ -84,7 +84,7 @@ struct SearchResult {
 SearchResult solveLevel(const LevelChoice& level, const SearchOptions& options);
 
 // "at 3 ticks a move", "at 1 tick a move".
-std::string paceWords(int ticksPerMove);
+Message paceWords(int ticksPerMove);
 
 // The result in one line, exactly: "solved in N moves at K ticks a move (S
 // states, T s)", "a win in N moves at K ticks a move, not proven shortest (S
@@ -92,4 +92,4 @@ std::string paceWords(int ticksPerMove);
 // explored (T s)" (breadth-first) or "no solution at K ticks a move: S
 // states explored, no other can ever win (T s)", or "gave up after S states
 // at K ticks a move (T s)".
-std::string summaryLine(const SearchResult& result);
+Message summaryLine(const SearchResult& result);

@@ -25,7 +25,7 @@ public:
     std::string password;
     // The text of the last message box (what the game said when it refused a
     // file), and how many boxes it has shown.
-    std::string lastMessage;
+    Message lastMessage;
     long boxesShown = 0;
     // The cells drawn since this was last cleared: every cell whose codes
     // may have changed, since the game draws every change.
@@ -41,7 +41,7 @@ public:
     void messageBox(const Message&, const Message& text, bool) override
     {
         if (boxOpening) boxOpening();
-        lastMessage = text.english();
+        lastMessage = text;
         ++boxesShown;
     }
     std::string inputBox(const Message&, const Message&) override { return password; }

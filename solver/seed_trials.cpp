@@ -17,9 +17,9 @@ SeedTrials trySeeds(const LevelChoice& level, const SearchResult& solved, int se
     return trials;
 }
 
-std::string seedWords(const SeedTrials& trials)
+Message seedWords(const SeedTrials& trials)
 {
     if (!trials.draws || trials.seeds == 0) return {};
-    return "wins under " + std::to_string(trials.wins) + " of " + std::to_string(trials.seeds) +
-           (trials.seeds == 1 ? " random seed" : " random seeds");
+    return {BRIMVALE_COUNTED("Solver", "wins under %1 of %n random seeds", "wins under %1 of %n random seed"), trials.seeds,
+            {std::to_string(trials.wins)}};
 }

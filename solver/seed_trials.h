@@ -23,4 +23,4 @@ SeedTrials trySeeds(const LevelChoice& level, const SearchResult& solved, int se
 
 // "wins under 17 of 20 random seeds", or empty when the route draws nothing
 // or no seed was tried.
-std::string seedWords(const SeedTrials& trials);
+Message seedWords(const SeedTrials& trials);

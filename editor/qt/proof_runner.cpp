@@ -7,6 +7,7 @@
 
 #include "editor/level_set_document.h"
 #include "editor/qt/scratch_copies.h"
+#include "language/translated.h"
 
 namespace {
 
@@ -28,9 +29,11 @@ ProofAnswer prove(const std::string& copy, int number, const QString& name, cons
         answer.proof = proveLevel(level, options, seeds, copy + ".proof.script", saved.toStdString());
         if (answer.result().outcome == SearchResult::Outcome::Solved)
             answer.steps = routeSteps(level, answer.result().route, options.ticksPerMove);
+    } catch (const BadLevelInput& e) {
+        // A refusal of the level is said in the set's own name.
+        answer.refused = translated(e.why);
     } catch (const std::exception& e) {
-        // A refusal of the level, or a route that did not play out as
-        // found: either is said, in the set's own name.
+        // So is a route that did not play out as found.
         answer.refused = QString::fromStdString(e.what());
     }
     return answer;

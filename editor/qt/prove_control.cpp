@@ -13,6 +13,7 @@
 #include "editor/qt/board_canvas.h"
 #include "editor/qt/file_control.h"
 #include "editor/qt/proof_panel.h"
+#include "language/translated.h"
 #include "solver/proof_script.h"
 
 ProveControl::ProveControl(LevelSetDocument& document, BoardCanvas& canvas, FileControl& files, ScratchCopies& copies,
@@ -20,8 +21,8 @@ ProveControl::ProveControl(LevelSetDocument& document, BoardCanvas& canvas, File
     : QObject(window), document_(document), canvas_(canvas), files_(files), window_(window), runner_(copies)
 {
     askProofPath = [this](const QString& suggested) {
-        QFileDialog dialog(window_, QStringLiteral("Save Proof"), suggested,
-                           QStringLiteral("Scripts (*.script);;All files (*)"));
+        QFileDialog dialog(window_, tr("Save Proof"), suggested,
+                           tr("Scripts (*.script);;All files (*)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("script"));
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -83,7 +84,7 @@ void ProveControl::noteFinding(const ProofAnswer& answer)
                     "won without the way it was made for")
                      .arg(QFileInfo(answer.savedPath).fileName())
                      .arg(answer.proof.saved->moves)
-                     .arg(QString::fromStdString(paceWords(answer.result().ticksPerMove)))
+                     .arg(translated(paceWords(answer.result().ticksPerMove)))
                      .arg(excess)
                      .arg(shortest)
                      .toStdString();
@@ -104,6 +105,7 @@ void ProveControl::prove(int level)
     answer_.reset();
     stale_ = false;
     cancelledBecause_.clear();
+    cancelledByEdit_ = false;
     canvas_.setRoute({});
     canvas_.showPosition(std::nullopt);
     level_ = level;
@@ -122,6 +124,7 @@ void ProveControl::proveAll()
     answer_.reset();
     stale_ = false;
     cancelledBecause_.clear();
+    cancelledByEdit_ = false;
     canvas_.setRoute({});
     canvas_.showPosition(std::nullopt);
     level_ = -1;
@@ -138,7 +141,7 @@ void ProveControl::proveAll()
 void ProveControl::cancel()
 {
     if (!runner_.running()) return;
-    cancelledBecause_ = QStringLiteral("by the designer");
+    cancelledBecause_ = tr("by the designer");
     runner_.cancel();
 }
 
@@ -150,7 +153,7 @@ void ProveControl::answered(ProofAnswer answer)
     noteFinding(answer);
     answer_ = std::move(answer);
     // Edited while it ran: what it found is for a set that is no more.
-    stale_ = cancelledBecause_.startsWith(QStringLiteral("the set"));
+    stale_ = cancelledByEdit_;
     if (stale_) panel_->markStale();
     levelShown(canvas_.level());
     emit stateChanged();
@@ -160,7 +163,8 @@ void ProveControl::setEdited()
 {
     if (runner_.running()) {
         // The search is of the set as it was: it stops.
-        cancelledBecause_ = QStringLiteral("the set was edited while it ran");
+        cancelledBecause_ = tr("the set was edited while it ran");
+        cancelledByEdit_ = true;
         runner_.cancel();
         return;
     }
@@ -201,8 +205,8 @@ bool ProveControl::saveProof()
     if (!hasRoute()) return false;
     if (document_.isModified() || files_.path().isEmpty()) {
         const auto asked = QMessageBox::question(
-            window_, QStringLiteral("Save Proof"),
-            QStringLiteral("The proof plays the level set's file as it is on disk. Save the set first?"),
+            window_, tr("Save Proof"),
+            tr("The proof plays the level set's file as it is on disk. Save the set first?"),
             QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
         if (asked != QMessageBox::Save || !files_.save()) return false;
     }
@@ -210,8 +214,8 @@ bool ProveControl::saveProof()
     const QString path = askProofPath(suggestedProofPath(level_ + 1));
     if (path.isEmpty()) return false;
     if (QFileInfo(path).absoluteFilePath() == set.absoluteFilePath()) {
-        QMessageBox::warning(window_, QStringLiteral("Save Proof"),
-                             QStringLiteral("The proof would write over the level set %1: choose another name.")
+        QMessageBox::warning(window_, tr("Save Proof"),
+                             tr("The proof would write over the level set %1: choose another name.")
                                  .arg(set.fileName()));
         return false;
     }
@@ -222,14 +226,15 @@ bool ProveControl::saveProof()
     try {
         writeProof(onDisk, answer_->result(), path.toStdString());
         why = QString::fromStdString(replayProof(path.toStdString()));
+    } catch (const BadLevelInput& e) {
+        why = translated(e.why);
     } catch (const std::exception& e) {
         why = QString::fromStdString(e.what());
     }
     if (!why.isEmpty()) {
-        QMessageBox::warning(window_, QStringLiteral("Save Proof"),
-                             QStringLiteral("The proof %1 does not replay: %2").arg(path, why));
+        QMessageBox::warning(window_, tr("Save Proof"), tr("The proof %1 does not replay: %2").arg(path, why));
         return false;
     }
-    emit status(QStringLiteral("Proof saved to %1, and replayed: it wins.").arg(QDir::toNativeSeparators(path)));
+    emit status(tr("Proof saved to %1, and replayed: it wins.").arg(QDir::toNativeSeparators(path)));
     return true;
 }

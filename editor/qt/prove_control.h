@@ -87,5 +87,6 @@ private:
     int level_ = -1;  // the level proved, 0-based
     bool stale_ = false;
     QString cancelledBecause_;
+    bool cancelledByEdit_ = false;  // an edit, not the designer, cancelled it
     std::map<int, Finding> findings_;  // by level number
 };

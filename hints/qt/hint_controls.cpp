@@ -15,6 +15,7 @@
 
 #include "game/game_input.h"
 #include "hints/qt/hint_overlay.h"
+#include "language/translated.h"
 #include "hints/qt/hint_preview.h"
 #include "play/game_state.h"
 #include "screens/qt/board_widget.h"
@@ -220,7 +221,7 @@ void HintControls::check(const HintPosition& at, bool entered)
 void HintControls::checked(const HintPosition& at, const Hint& h)
 {
     if (h.outcome == Hint::Outcome::Off) {
-        setOff(QString::fromStdString(h.why));
+        setOff(translated(h.why));
         return;
     }
     if (h.outcome == Hint::Outcome::Dead) {
@@ -282,7 +283,7 @@ void HintControls::found(const Hint& h)
     }
     case Hint::Outcome::Dead: sayDead(); break;
     case Hint::Outcome::Off:
-        setOff(QString::fromStdString(h.why));
+        setOff(translated(h.why));
         say(tr("No hints on this level: %1").arg(offWhy_));
         break;
     case Hint::Outcome::NotFound:
@@ -296,7 +297,7 @@ void HintControls::found(const Hint& h)
             say(tr("No hint found: the search ran out of room"));
             break;
         case SearchResult::Limit::None:
-            if (!h.why.empty()) say(tr("No hint found: %1").arg(QString::fromStdString(h.why)));
+            if (!h.why.empty()) say(tr("No hint found: %1").arg(translated(h.why)));
             else if (h.randomActors) say(tr("No hint: no way to win was found while the random enemies stand still"));
             else say(tr("No hint: no way to win was found at one key a tick; quicker keys may still win"));
             break;

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "game/game_input.h"
+#include "language/translated.h"
 #include "play/game_state.h"
 #include "records/play_tracker.h"
 #include "records/qt/attempt_counts.h"
@@ -208,8 +209,8 @@ void RecordsDesk::refreshCounts()
 
 void RecordsDesk::showNotices()
 {
-    for (const std::string& notice : book_.takeNotices()) {
-        const QString text = QString::fromStdString(notice);
+    for (const Message& notice : book_.takeNotices()) {
+        const QString text = translated(notice);
         std::fprintf(stderr, "brimvale: %s\n", qPrintable(text));
         // Not modal: play goes on behind it.
         auto* box = new QMessageBox(QMessageBox::Warning, RecordsDeskTexts::tr("Brimvale: Records"), text, QMessageBox::Ok,

@@ -77,7 +77,7 @@ TEST(HintSearch, GivesTheWayOnAndCallsAPositionLostOnlyOnceItIs)
         const HintPosition position = game.position();
         const Board before = game.play.game.state().board();
         const Hint h = findHint(position, oneTick());
-        ASSERT_EQ(h.outcome, row.outcome) << h.why;
+        ASSERT_EQ(h.outcome, row.outcome) << h.why.english();
         EXPECT_FALSE(h.randomActors);
         // The search read its copy: the game is as it was.
         EXPECT_TRUE(game.play.game.state().board().lv1 == before.lv1);
@@ -121,7 +121,7 @@ TEST(HintSearch, RandomEnemiesSpoilNoProof)
         ScratchDir dir;
         const Played game(dir.write("set.txt", cellLevel("", "Corridor", row.cells).record()));
         const Hint h = findHint(game.position(), oneTick());
-        EXPECT_EQ(h.outcome, row.outcome) << h.why;
+        EXPECT_EQ(h.outcome, row.outcome) << h.why.english();
         EXPECT_TRUE(h.randomActors);
         EXPECT_EQ(h.limit, SearchResult::Limit::None);
     }
@@ -163,7 +163,7 @@ TEST(HintSearch, KeysQuickerThanTheTicksSpoilNoProof)
         HintLimits limits = oneTick();
         limits.tickMs = row.tickMs;
         const Hint h = findHint(game.position(), limits);
-        EXPECT_EQ(h.outcome, row.outcome) << h.why;
+        EXPECT_EQ(h.outcome, row.outcome) << h.why.english();
         EXPECT_TRUE(h.outrunTicks);
         EXPECT_FALSE(h.randomActors);
     }
@@ -180,7 +180,7 @@ TEST(HintSearch, NoHintsWhereTheSolverCannotPlay)
     const std::string refused = dir.write("refused.txt", cellLevel("", "Odd", walk + Cells{{at(3, 3), "21", "7x"}}).record());
     const Hint off = findHint(Played(refused).position(), oneTick());
     EXPECT_EQ(off.outcome, Hint::Outcome::Off);
-    EXPECT_NE(off.why.find("checker"), std::string::npos) << off.why;
+    EXPECT_NE(off.why.english().find("checker"), std::string::npos) << off.why.english();
 
     // The file changed since the level was entered: its level is not the one played.
     const std::string set = dir.write("set.txt", cellLevel("", "Walk", walk).record());
@@ -188,7 +188,7 @@ TEST(HintSearch, NoHintsWhereTheSolverCannotPlay)
     dir.write("set.txt", cellLevel("", "Walk", walk + Cells{{at(7, 4), "21", "11"}}).record());
     const Hint changed = findHint(game.position(), oneTick());
     EXPECT_EQ(changed.outcome, Hint::Outcome::Off);
-    EXPECT_NE(changed.why.find("changed"), std::string::npos) << changed.why;
+    EXPECT_NE(changed.why.english().find("changed"), std::string::npos) << changed.why.english();
 }
 
 TEST(HintSearch, OnALongSearchTheQuickSearchJoinsAndTheCallerStopsBoth)

@@ -111,9 +111,9 @@ TEST(QueuedStorage, ABookOnItSaysTheLaterFailureOnce)
     refused.flush();
     refusedBook.levelStarted(1, "One", {}, false);
     refused.flush();
-    const std::vector<std::string> notices = refusedBook.takeNotices();
+    const std::vector<Message> notices = refusedBook.takeNotices();
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_NE(notices[0].find("read-only"), std::string::npos);
+    EXPECT_NE(notices[0].english().find("read-only"), std::string::npos);
     book.levelStarted(1, "One", {}, true);
     queued.flush();
     EXPECT_TRUE(book.takeNotices().empty());

@@ -11,6 +11,14 @@
 
 namespace {
 
+// The notices in the English words that every English run reads.
+std::vector<std::string> englishOf(const std::vector<Message>& notices)
+{
+    std::vector<std::string> words;
+    for (const Message& m : notices) words.push_back(m.english());
+    return words;
+}
+
 const std::string kSet(64, '5');
 const std::string kL1(64, '1');
 const std::string kL2(64, '2');
@@ -32,7 +40,7 @@ struct Book {
     RecordsStore stored()
     {
         const RecordsRead read = readRecords(storage.entries.at(kRecordsEntry));
-        EXPECT_TRUE(read.ok) << read.problem;
+        EXPECT_TRUE(read.ok) << read.problem.english();
         return read.store;
     }
 };
@@ -152,7 +160,7 @@ TEST(RecordsBook, KeepsAnUnreadableStoreAsideAndBeginsAnew)
     const std::string aside = "records-unreadable-2026-12-31-164000.txt";
     EXPECT_EQ(b.storage.entries.count(kRecordsEntry), 0u);
     EXPECT_EQ(b.storage.entries.at(aside), "brimvale-records 1\nlevel 12\n");
-    const std::vector<std::string> notices = b.book.takeNotices();
+    const std::vector<std::string> notices = englishOf(b.book.takeNotices());
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("line 2: not a digest"), std::string::npos) << notices[0];
     EXPECT_NE(notices[0].find(aside), std::string::npos) << notices[0];
@@ -173,7 +181,7 @@ TEST(RecordsBook, LeavesTheStoreOfALaterVersionAsItIsAndWritesNothing)
     b.book.won(3, 30, 0, [] { return std::string("run\n"); });
     EXPECT_EQ(b.storage.writes, 0);
     EXPECT_EQ(b.storage.entries, (std::map<std::string, std::string>{{kRecordsEntry, later}}));
-    const std::vector<std::string> notices = b.book.takeNotices();
+    const std::vector<std::string> notices = englishOf(b.book.takeNotices());
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("later version"), std::string::npos) << notices[0];
     EXPECT_NE(notices[0].find("left as they are"), std::string::npos) << notices[0];
@@ -188,7 +196,7 @@ TEST(RecordsBook, SaysOnceThatItCannotWriteAndLeavesTheOldStore)
     b.book.levelStarted(2, "Level 2", {}, true);
     b.book.won(3, 30, 0, [] { return std::string("run\n"); });
     b.book.levelStarted(3, "Level 3", {}, true);
-    const std::vector<std::string> notices = b.book.takeNotices();
+    const std::vector<std::string> notices = englishOf(b.book.takeNotices());
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("no space left on the device"), std::string::npos) << notices[0];
     EXPECT_EQ(b.storage.entries.at(kRecordsEntry), before);
@@ -209,7 +217,7 @@ TEST(RecordsBook, LeavesAStoreItCannotReadAloneAndWritesNothing)
     book.setOpened("/s.txt", kSet, {kL1});
     book.levelStarted(1, "One", {}, true);
     EXPECT_EQ(storage.writes, 0);
-    const std::vector<std::string> notices = book.takeNotices();
+    const std::vector<std::string> notices = englishOf(book.takeNotices());
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("permission denied"), std::string::npos);
 }

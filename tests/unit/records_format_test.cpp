@@ -40,7 +40,7 @@ TEST(RecordsFormat, ReadsBackWhatItWrites)
     const RecordsStore store = sampleStore();
     const std::string text = writeRecords(store);
     const RecordsRead read = readRecords(text);
-    ASSERT_TRUE(read.ok) << read.problem << "\n" << text;
+    ASSERT_TRUE(read.ok) << read.problem.english() << "\n" << text;
     EXPECT_EQ(read.store, store);
     EXPECT_EQ(writeRecords(read.store), text);
     EXPECT_EQ(text.substr(0, 19), "brimvale-records 1\n");
@@ -108,7 +108,7 @@ TEST(RecordsFormat, RefusesWhatItDoesNotUnderstand)
     for (const auto& c : cases) {
         const RecordsRead read = readRecords(c.text);
         EXPECT_FALSE(read.ok) << c.text;
-        EXPECT_EQ(read.problem.substr(0, c.problem.size()), c.problem) << c.text;
+        EXPECT_EQ(read.problem.english().substr(0, c.problem.size()), c.problem) << c.text;
     }
 }
 
@@ -116,7 +116,7 @@ TEST(RecordsFormat, TakesCommentsBlankLinesAndWindowsLineEnds)
 {
     const std::string text = "brimvale-records 1\r\n# a note\r\n\r\nlevel " + kA + "\r\n   wins 2\r\n  # another\r\n";
     const RecordsRead read = readRecords(text);
-    ASSERT_TRUE(read.ok) << read.problem;
+    ASSERT_TRUE(read.ok) << read.problem.english();
     EXPECT_EQ(read.store.levels.at(kA).wins, 2);
 }
 

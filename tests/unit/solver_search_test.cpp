@@ -146,15 +146,15 @@ TEST(SolverSearch, DropsPositionsThatCanNeverWinAndSaysSo)
     // Crates that hold each other in place are as dead as one in a corner.
     const std::string frozen = dir.write("frozen.txt", cellLevel("", "Frozen", laserRoom() + frozenPair()).record());
     EXPECT_EQ(solveLevel(chooseLevel(frozen, "1"), oneThread()).states, 1u);
-    EXPECT_EQ(summaryLine(informed).rfind("no solution at 1 tick a move: 1 states explored, no other can ever win (", 0), 0u)
-        << summaryLine(informed);
+    EXPECT_EQ(summaryLine(informed).english().rfind("no solution at 1 tick a move: 1 states explored, no other can ever win (", 0), 0u)
+        << summaryLine(informed).english();
     // The quick search wins, and does not call its win the shortest.
     const std::string walk = dir.write("walk.txt", cellLevel("", "Walk", {{at(7, 2), "21", "16"}, {at(7, 6), "21", "17"}}).record());
     const SearchResult quick = solveLevel(chooseLevel(walk, "1"), oneThread(3, SearchMethod::Quick));
     ASSERT_EQ(quick.outcome, SearchResult::Outcome::Solved);
     EXPECT_FALSE(quick.shortest);
-    EXPECT_EQ(summaryLine(quick).rfind("a win in 4 moves at 3 ticks a move, not proven shortest (", 0), 0u)
-        << summaryLine(quick);
+    EXPECT_EQ(summaryLine(quick).english().rfind("a win in 4 moves at 3 ticks a move, not proven shortest (", 0), 0u)
+        << summaryLine(quick).english();
 }
 
 TEST(SolverSearch, ExploresEveryReachablePositionBeforeSayingThereIsNoWin)
@@ -166,8 +166,8 @@ TEST(SolverSearch, ExploresEveryReachablePositionBeforeSayingThereIsNoWin)
                                       oneThread(1, SearchMethod::BreadthFirst));
     EXPECT_EQ(r.outcome, SearchResult::Outcome::NoSolution);
     EXPECT_EQ(r.states, 4u);
-    EXPECT_EQ(summaryLine(r).rfind("no solution at 1 tick a move: all 4 reachable states explored (", 0), 0u)
-        << summaryLine(r);
+    EXPECT_EQ(summaryLine(r).english().rfind("no solution at 1 tick a move: all 4 reachable states explored (", 0), 0u)
+        << summaryLine(r).english();
 }
 
 TEST(SolverSearch, TheWinTakesTheFormTheLevelsPlaceInItsSetGivesIt)
@@ -318,7 +318,7 @@ TEST(SolverSearch, GivesUpAtItsBoundsOrWhenCancelled)
     // Within two moves the character stands on 7 positions (its start among
     // them), so the tenth is found among the positions three moves away.
     EXPECT_EQ(r.movesTried, 2);
-    EXPECT_EQ(summaryLine(r).rfind("gave up after 10 states at 1 tick a move (", 0), 0u) << summaryLine(r);
+    EXPECT_EQ(summaryLine(r).english().rfind("gave up after 10 states at 1 tick a move (", 0), 0u) << summaryLine(r).english();
     // The informed search knows from the start that the exit is 28 steps away.
     few.method = SearchMethod::Informed;
     EXPECT_EQ(solveLevel(level, few).movesTried, 27);

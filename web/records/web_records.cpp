@@ -88,7 +88,7 @@ bool WebRecords::start(bool fresh)
 void WebRecords::writeShown()
 {
     if (!tracker_) return;
-    for (const std::string& notice : book_.takeNotices()) view_.write(JsonArray() << "records-notice" << notice);
+    for (const Message& notice : book_.takeNotices()) view_.write(JsonArray() << "records-notice" << notice.english());
     const Attempt& a = tracker_->attempt();
     JsonArray counts;
     counts << "counts" << a.active << a.moves << static_cast<int>(a.ticks)
@@ -147,7 +147,7 @@ void WebRecords::importRecords(const std::string& path)
 {
     const std::string bytes = readFileBytes(path).bytes;
     const RecordsRead read = readRecords(bytes);
-    std::string problem = read.ok ? std::string() : read.problem;
+    std::string problem = read.ok ? std::string() : read.problem.english();
     if (read.ok) {
         if (const std::optional<std::string> failed = storage_.write(kRecordsEntry, bytes)) problem = *failed;
         // Kept from now on, nothing of the old store written over them.
