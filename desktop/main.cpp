@@ -15,6 +15,7 @@
 
 #include "game/game_events.h"
 #include "hints/qt/hint_controls.h"
+#include "language/language.h"
 #include "replay/session_recorder.h"
 #include "records/help_kinds.h"
 #include "records/play_tracker.h"
@@ -22,6 +23,7 @@
 #include "records/qt/records_desk.h"
 #include "screens/qt/command_line.h"
 #include "screens/qt/gamepad_input.h"
+#include "screens/qt/language_menu.h"
 #include "screens/qt/main_window.h"
 #include "screens/qt/pad_buttons.h"
 #include "screens/qt/pictures.h"
@@ -36,17 +38,20 @@
 
 int main(int argc, char** argv)
 {
+    QCoreApplication::setOrganizationName(QStringLiteral("Brimvale"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brimvale"));
     // The command line is read before the window system is reached, so that
-    // --help, --version and a mistake need no display.
+    // --help, --version and a mistake need no display; in the language the
+    // windows speak.
     CommandLine options;
     {
         const QCoreApplication text(argc, argv);
+        speakChosenLanguage(QSettings());
         if (const std::optional<int> status = readCommandLine(QCoreApplication::arguments(), options))
             return *status;
     }
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Brimvale"));
-    QCoreApplication::setApplicationName(QStringLiteral("Brimvale"));
+    speak(spokenLanguage());
 
     // The recording is written as the game goes, from its first event.
     std::ofstream recordFile;
@@ -76,6 +81,7 @@ int main(int argc, char** argv)
     // The speed, the floors and marks and the keys, as the player left them.
     PlayerOptions playerOptions(view, settings);
     addSoundMenus(view.mainWindow(), view.sounds(), settings);
+    addLanguageMenu(view.mainWindow(), settings);
     // Gamepads play as the keys do, plugged in before or during the game.
     GamepadInput pads(view.mainWindow(), std::make_unique<SdlGamepadSource>());
     addGamepadMenu(view.mainWindow(), pads, settings);

@@ -142,7 +142,7 @@ std::vector<EditorCommand> EditorWindow::commandTable()
          .keys = {key(Qt::SHIFT | Qt::Key_F5)}, .run = [this] { playLevel(); },
          .tip = QT_TR_NOOP("The game plays this level, unsaved edits and all, in one window of its own")},
         {.name = "prove", .menu = kLevel, .text = QT_TR_NOOP("Pro&ve"), .keys = {key(Qt::Key_F6)},
-         .run = [this] { proveLevel(); }, .tip = QT_TR_NOOP("Prove (F6): the solver searches for a shortest win of this level")},
+         .run = [this] { proveLevel(); }, .tip = QT_TR_NOOP("The solver searches for a shortest win of this level")},
         {.name = "cancelProof", .menu = kLevel, .text = QT_TR_NOOP("&Cancel Proof"), .keys = {key(Qt::SHIFT | Qt::Key_F6)},
          .run = [this] { prove_->cancel(); }, .enabled = [this] { return prove_->running(); }},
         {.name = "saveProof", .menu = kLevel, .text = QT_TR_NOOP("Save Pro&of..."), .run = [this] { prove_->saveProof(); },

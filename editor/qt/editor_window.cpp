@@ -43,6 +43,7 @@
 #include "editor/qt/tile_palette.h"
 #include "editor/qt/tile_texts.h"
 #include "editor/qt/tool_control.h"
+#include "screens/qt/language_menu.h"
 
 EditorWindow::EditorWindow()
     : canvas_(new BoardCanvas(document_.store())),
@@ -135,6 +136,10 @@ EditorWindow::EditorWindow()
     levelBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const char* name : {"addLevel", "duplicateLevel", "deleteLevel", "moveUp", "moveDown"})
         levelBar_->addAction(action(QString::fromLatin1(name)));
+    // The level bar is narrow: its buttons say what they do to the level.
+    action(QStringLiteral("addLevel"))->setIconText(tr("Add"));
+    action(QStringLiteral("duplicateLevel"))->setIconText(tr("Duplicate"));
+    action(QStringLiteral("deleteLevel"))->setIconText(tr("Delete"));
     action(QStringLiteral("moveUp"))->setIconText(tr("Up"));
     action(QStringLiteral("moveDown"))->setIconText(tr("Down"));
 
@@ -270,7 +275,7 @@ void EditorWindow::buildMenus()
         QAction* a = menu->addAction(command.icon, text);
         a->setObjectName(QString::fromLatin1(command.name));
         // The tool bars show the text without its mnemonic.
-        a->setIconText(QString(text).remove(QLatin1Char('&')).remove(QStringLiteral("...")).remove(tr(" Level")));
+        a->setIconText(QString(text).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
         a->setShortcuts(command.keys);
         a->setCheckable(static_cast<bool>(command.checked));
         const QString keys = command.keys.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(command.keys.front().toString(QKeySequence::NativeText));
@@ -282,6 +287,12 @@ void EditorWindow::buildMenus()
             refreshCommands();
         });
     }
+    // The language of both windows programs, after the view's own items.
+    QMenu* view = menus.value(QStringLiteral("&View"));
+    view->addSeparator();
+    QMenu* languages = view->addMenu(tr("La&nguage"));
+    languages->setObjectName(QStringLiteral("language"));
+    addLanguageItems(languages, gameSettings_, this);
 }
 
 void EditorWindow::buildToolBar()
@@ -498,7 +509,7 @@ void EditorWindow::stepHistory(bool forward)
 void EditorWindow::setZoom(int zoom)
 {
     canvas_->setZoom(zoom);
-    zoomLabel_->setText(QStringLiteral("Zoom %1×").arg(canvas_->zoom()));
+    zoomLabel_->setText(tr("Zoom %1×").arg(canvas_->zoom()));
     refreshCommands();
 }
 
@@ -516,7 +527,7 @@ void EditorWindow::hover(int cell)
         const QString text = QString::fromStdString(code.text());
         return code.isTwoDigit() ? text + QLatin1Char(' ') + tileName(code) : tileName(code);
     };
-    hover_->setText(QStringLiteral("Row %1, column %2 · floor %3 · object %4")
+    hover_->setText(tr("Row %1, column %2 · floor %3 · object %4")
                         .arg(cell / kSide)
                         .arg(cell % kSide)
                         .arg(describe(codesOf(shown, Layer::Floor)[cell]), describe(codesOf(shown, Layer::Object)[cell])));
@@ -529,7 +540,7 @@ QString EditorWindow::hoverText() const
 
 void EditorWindow::refreshTitle()
 {
-    setWindowTitle(QStringLiteral("%1[*] — Brimvale Editor").arg(files_->fileName()));
+    setWindowTitle(tr("%1[*] — Brimvale Editor").arg(files_->fileName()));
     setWindowModified(document_.isModified());
 }
 
@@ -555,9 +566,9 @@ void EditorWindow::fillRecentMenu()
             if (files_->maybeSave()) files_->openPath(path);
         });
     }
-    if (files.isEmpty()) recentMenu_->addAction(QStringLiteral("(none)"))->setEnabled(false);
+    if (files.isEmpty()) recentMenu_->addAction(tr("(none)"))->setEnabled(false);
     recentMenu_->addSeparator();
-    recentMenu_->addAction(QStringLiteral("Clear Menu"), this, [this] { files_->clearRecentFiles(); })
+    recentMenu_->addAction(tr("Clear Menu"), this, [this] { files_->clearRecentFiles(); })
         ->setEnabled(!files.isEmpty());
 }
 

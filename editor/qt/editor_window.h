@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QSettings>
 
 #include "checker/level_set_check.h"
 #include "editor/qt/editor_command.h"
@@ -124,6 +125,9 @@ private:
     QMenu* recentMenu_ = nullptr;
 
     int hoverCell_ = -1;
+    // The game's settings file, which keeps the language of the game and
+    // of the editor (View → Language).
+    QSettings gameSettings_{QStringLiteral("Brimvale"), QStringLiteral("Brimvale")};
     // The size the window was made for, until it is first shown.
     std::optional<QSize> fitOnShow_;
 };

@@ -21,8 +21,13 @@
 
 namespace {
 
-const QString kFilter = QStringLiteral("Level sets (*.txt);;All files (*)");
 const QString kRecentKey = QStringLiteral("recentFiles");
+
+// The open and save dialogs' filters.
+QString filter()
+{
+    return FileControl::tr("Level sets (*.txt);;All files (*)");
+}
 
 }  // namespace
 
@@ -68,10 +73,10 @@ FileControl::FileControl(LevelSetDocument& document, QWidget* window)
     };
     askOpenPath = [this] {
         const QString folder = path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).absolutePath();
-        return QFileDialog::getOpenFileName(window_, QStringLiteral("Open Level Set"), folder, kFilter);
+        return QFileDialog::getOpenFileName(window_, tr("Open Level Set"), folder, filter());
     };
     askSavePath = [this](const QString& suggested) {
-        QFileDialog dialog(window_, QStringLiteral("Save Level Set As"), suggested, kFilter);
+        QFileDialog dialog(window_, tr("Save Level Set As"), suggested, filter());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("txt"));
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -80,16 +85,16 @@ FileControl::FileControl(LevelSetDocument& document, QWidget* window)
 
 QString FileControl::fileName() const
 {
-    return path_.isEmpty() ? QStringLiteral("Untitled.txt") : QFileInfo(path_).fileName();
+    return path_.isEmpty() ? tr("Untitled.txt") : QFileInfo(path_).fileName();
 }
 
 bool FileControl::maybeSave()
 {
     if (!document_.isModified()) return true;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Unsaved Changes"),
-                    QStringLiteral("The level set \"%1\" has changes that are not saved.").arg(fileName()),
+    QMessageBox box(QMessageBox::Warning, tr("Unsaved Changes"),
+                    tr("The level set \"%1\" has changes that are not saved.").arg(fileName()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window_);
-    box.setInformativeText(QStringLiteral("Save them before going on?"));
+    box.setInformativeText(tr("Save them before going on?"));
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save: return save();
@@ -122,7 +127,7 @@ bool FileControl::openPath(const QString& path)
     OpenedSet opened = openLevelSet(file);
     if (opened.read.problem != LevelSetRead::Problem::None) {
         // The game's own words for a file it would refuse; nothing is opened.
-        QMessageBox::warning(window_, QStringLiteral("Cannot Open"),
+        QMessageBox::warning(window_, tr("Cannot Open"),
                              translated(problemMessage(file, opened.read)));
         return false;
     }
@@ -133,9 +138,9 @@ bool FileControl::openPath(const QString& path)
     emit setReplaced();
     emit titleChanged();
     if (opened.read.tooManyLevels)
-        QMessageBox::information(window_, QStringLiteral("Too Many Levels"),
+        QMessageBox::information(window_, tr("Too Many Levels"),
                                  translated(tooManyLevelsMessage(file)) +
-                                     QStringLiteral(" Saving keeps only these 100."));
+                                     QLatin1Char(' ') + tr("Saving keeps only these 100."));
     return true;
 }
 
@@ -159,17 +164,17 @@ bool FileControl::saveTo(const QString& path)
     LevelSet contents = document_.contents();
     const WrittenSet written = writeLevelSet(contents);
     if (const std::string why = saveAtomically(path.toStdString(), written.bytes); !why.empty()) {
-        QMessageBox::critical(window_, QStringLiteral("Cannot Save"),
-                              QStringLiteral("The level set could not be saved as \"%1\": %2.\n\n"
-                                             "Nothing was written, and your edits are kept.")
+        QMessageBox::critical(window_, tr("Cannot Save"),
+                              tr("The level set could not be saved as \"%1\": %2.\n\n"
+                                 "Nothing was written, and your edits are kept.")
                                   .arg(QDir::toNativeSeparators(path), QString::fromStdString(why)));
         return false;
     }
     if (contents.format.windows1252 && !written.windows1252) {
         contents.format.windows1252 = false;
-        emit status(QStringLiteral("Saved in UTF-8: a name or message no longer fits Windows-1252."));
+        emit status(tr("Saved in UTF-8: a name or message no longer fits Windows-1252."));
     } else {
-        emit status(QStringLiteral("Saved %1.").arg(QDir::toNativeSeparators(path)));
+        emit status(tr("Saved %1.").arg(QDir::toNativeSeparators(path)));
     }
     document_.setFormat(contents.format);
     document_.markSaved();

@@ -48,8 +48,8 @@ LevelTexts::LevelTexts(LevelSetDocument& document, QWidget* parent)
 {
     name_->setObjectName(QStringLiteral("levelName"));
     message_->setObjectName(QStringLiteral("levelMessage"));
-    name_->setPlaceholderText(QStringLiteral("The window caption while the level is played, and its password"));
-    message_->setPlaceholderText(QStringLiteral("Shown once, when the player first steps on a message square"));
+    name_->setPlaceholderText(tr("The window caption while the level is played, and its password"));
+    message_->setPlaceholderText(tr("Shown once, when the player first steps on a message square"));
     reason_->setObjectName(QStringLiteral("refusal"));
     reason_->setStyleSheet(QStringLiteral("color: #b00000"));
     reason_->setWordWrap(true);
@@ -67,8 +67,8 @@ LevelTexts::LevelTexts(LevelSetDocument& document, QWidget* parent)
 
     auto* layout = new QFormLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addRow(QStringLiteral("&Name:"), name_);
-    layout->addRow(QStringLiteral("&Message:"), message_);
+    layout->addRow(tr("&Name:"), name_);
+    layout->addRow(tr("&Message:"), message_);
     layout->addRow(reason_);
 
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) { typed(TextField::Name, t); });

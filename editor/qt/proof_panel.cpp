@@ -32,6 +32,21 @@ QString moves(int n)
     return n == 1 ? ProofPanel::tr("1 move") : ProofPanel::tr("%1 moves").arg(n);
 }
 
+// A move in words: the key it presses, or none.
+QString moveWords(Move m)
+{
+    switch (m) {
+    case Move::Left: return ProofPanel::tr("left");
+    case Move::Right: return ProofPanel::tr("right");
+    case Move::Up: return ProofPanel::tr("up");
+    case Move::Down: return ProofPanel::tr("down");
+    case Move::Space: return ProofPanel::tr("space");
+    case Move::Enter: return ProofPanel::tr("enter");
+    case Move::Wait: break;
+    }
+    return ProofPanel::tr("wait");
+}
+
 QString pace(int ticks)
 {
     return ticks == 1 ? ProofPanel::tr("at 1 tick a move") : ProofPanel::tr("at %1 ticks a move").arg(ticks);
@@ -248,9 +263,8 @@ void ProofPanel::showAnswer(const ProofAnswer& answer, const QString& fileName, 
     steps_->show();
     steps_->addItem(tr("start"));
     for (std::size_t k = 0; k < route.size(); ++k) {
-        const QString move = QString::fromUtf8(moveName(route[k]).data(), static_cast<int>(moveName(route[k]).size()));
-        steps_->addItem(k + 1 == route.size() ? tr("%1 %2: wins").arg(k + 1).arg(move)
-                                              : QStringLiteral("%1 %2").arg(k + 1).arg(move));
+        const QString move = moveWords(route[k]);
+        steps_->addItem(k + 1 == route.size() ? tr("%1 %2: wins").arg(k + 1).arg(move) : tr("%1 %2").arg(k + 1).arg(move));
     }
 }
 

@@ -3,11 +3,21 @@
 
 #include "editor/qt/scratch_copies.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include "editor/level_set_writer.h"
 #include "editor/save_file.h"
+
+namespace {
+
+// The translators' context of this file's words.
+struct ScratchCopiesTexts {
+    Q_DECLARE_TR_FUNCTIONS(ScratchCopies)
+};
+
+}  // namespace
 
 ScratchCopies::ScratchCopies() = default;
 ScratchCopies::~ScratchCopies() = default;
@@ -16,7 +26,7 @@ QString ScratchCopies::write(const LevelSetDocument& document, const QString& fi
 {
     if (!folder_) folder_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("brimvale-editor-XXXXXX")));
     if (!folder_->isValid()) {
-        why = QStringLiteral("no temporary folder: %1").arg(folder_->errorString());
+        why = ScratchCopiesTexts::tr("no temporary folder: %1").arg(folder_->errorString());
         return {};
     }
     const QString sub = QString::number(++copies_);
