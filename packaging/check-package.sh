@@ -43,6 +43,8 @@ for wanted in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libsdl2-2.
   grep -Fqx "$wanted" <<<"$needed" || fault "Depends lacks $wanted: $depends"
 done
 grep -Eq -- '-dev$|-dev-tools$|googletest|benchmark|gtest' <<<"$needed" && fault "Depends names a build package: $depends"
+# Qt's own words in the player's language, for the dialogs the game borrows.
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] || fault "Recommends is not qt6-translations-l10n"
 
 # --- Where the files go ---
 outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
@@ -61,6 +63,16 @@ for program in "$root"/usr/games/*; do
   grep -qx "    <binary>$name</binary>" "$root"/usr/share/metainfo/*.metainfo.xml ||
     fault "no metainfo file names $name among what it provides"
 done
+
+# --- The languages, built into the programs ---
+# As a German or a French system would start them (the tests run in English).
+in_language() { env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$1" QT_QPA_PLATFORM=offscreen "${@:2}" 2>&1; }
+in_language de_DE.UTF-8 "$root/usr/games/brimvale-check" --help | grep -q '^Aufruf: brimvale-check' ||
+  fault "brimvale-check does not speak German"
+in_language fr_FR.UTF-8 "$root/usr/games/brimvale-solve" --help | grep -q '^Usage.*brimvale-solve FICHIER' ||
+  fault "brimvale-solve does not speak French"
+in_language de_DE.UTF-8 "$root/usr/games/brimvale" --help | grep -q 'Level-Editor' ||
+  fault "brimvale does not speak German"
 
 # --- Desktop entries and their icons ---
 for entry in "$root"/usr/share/applications/*.desktop; do

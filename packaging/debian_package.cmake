@@ -25,6 +25,10 @@ list(JOIN CPACK_PACKAGE_DESCRIPTION "" CPACK_PACKAGE_DESCRIPTION)
 # Qt finds its window-system plugins at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# The game's own translations are built into its programs; Qt's, for the
+# file dialog and the buttons of its boxes in German and French, come from
+# Debian's package of them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)
 
 # The package must hold every file of the manifest, and its programs, icons,
