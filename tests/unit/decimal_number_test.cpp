@@ -7,14 +7,13 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "replay/decimal_number.h"
+#include "tests/support/comma_locale.h"
 
 namespace {
 
@@ -68,23 +67,19 @@ TEST(DecimalNumber, ReadsTheValuesScriptsUse)
 }
 
 // A windowed program takes the user's locale, where a comma may be the
-// decimal point: draws are still written and read with a point. The test
-// needs a comma locale; tests/CMakeLists.txt makes one and names its folder
-// in BRIMVALE_COMMA_LOCALE, and without it the test is skipped.
+// decimal point: draws are still written and read with a point.
 TEST(DecimalNumber, APointInEveryLocale)
 {
-    const char* folder = std::getenv("BRIMVALE_COMMA_LOCALE");
-    if (!folder) GTEST_SKIP() << "no comma locale named in BRIMVALE_COMMA_LOCALE";
-    // The C library finds a locale by its name in the folders of LOCPATH.
-    const std::filesystem::path comma(folder);
-    ::setenv("LOCPATH", comma.parent_path().c_str(), 1);
-    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    ASSERT_NE(std::setlocale(LC_NUMERIC, comma.filename().c_str()), nullptr) << comma;
-    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-    const std::string written = decimalText(0.54674671184193613);
-    const std::optional<double> read = parseDecimal("0.25");
-    const std::optional<double> comma_read = parseDecimal("0,25");
-    std::setlocale(LC_NUMERIC, before.c_str());
+    std::string point, written;
+    std::optional<double> read, comma_read;
+    if (!inCommaLocale([&] {
+            point = std::localeconv()->decimal_point;
+            written = decimalText(0.54674671184193613);
+            read = parseDecimal("0.25");
+            comma_read = parseDecimal("0,25");
+        }))
+        GTEST_SKIP() << "no comma locale named in BRIMVALE_COMMA_LOCALE";
+    ASSERT_EQ(point, ",");
     EXPECT_EQ(written, "0.54674671184193613");
     EXPECT_EQ(read, 0.25);
     EXPECT_EQ(comma_read, std::nullopt);

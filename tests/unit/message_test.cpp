@@ -5,13 +5,10 @@
 // counted text's singular, nested messages, and a decimal number written
 // with a point whatever the locale: the English words every transcript and
 // every test reads.
-#include <clocale>
-#include <cstdlib>
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "levels/message.h"
+#include "tests/support/comma_locale.h"
 
 TEST(Message, PatternsAreFilledInOnePass)
 {
@@ -51,18 +48,12 @@ TEST(Message, EnglishIsTheTextTheGameAlwaysWrote)
     EXPECT_EQ(Message::decimal(1234.5, 1).english(), "1234.5");
 }
 
-// A windowed program takes the user's locale, where a comma may be the
-// decimal point; the English words still write a point (tests/CMakeLists.txt
-// makes the comma locale and names it in BRIMVALE_COMMA_LOCALE).
+// The English words write a decimal point in every locale, a windowed
+// program's comma locale too.
 TEST(Message, DecimalsKeepTheirPointInEveryLocale)
 {
-    const char* folder = std::getenv("BRIMVALE_COMMA_LOCALE");
-    if (!folder) GTEST_SKIP() << "no comma locale named in BRIMVALE_COMMA_LOCALE";
-    const std::filesystem::path comma(folder);
-    ::setenv("LOCPATH", comma.parent_path().c_str(), 1);
-    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    ASSERT_NE(std::setlocale(LC_NUMERIC, comma.filename().c_str()), nullptr) << comma;
-    const std::string written = Message(BRIMVALE_TEXT("Test", "%1 s"), {Message::decimal(2.25, 2)}).english();
-    std::setlocale(LC_NUMERIC, before.c_str());
+    std::string written;
+    if (!inCommaLocale([&] { written = Message(BRIMVALE_TEXT("Test", "%1 s"), {Message::decimal(2.25, 2)}).english(); }))
+        GTEST_SKIP() << "no comma locale named in BRIMVALE_COMMA_LOCALE";
     EXPECT_EQ(written, "2.25 s");
 }
