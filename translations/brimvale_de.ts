@@ -1070,6 +1070,18 @@ Es wurde nichts geschrieben, und deine Änderungen bleiben erhalten.</translatio
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
+    <message>
+        <source>File Removed from Disk</source>
+        <translation>Datei von der Platte entfernt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer on disk: another program has removed or renamed it.</source>
+        <translation>„%1“ ist nicht mehr auf der Platte: ein anderes Programm hat die Datei entfernt oder umbenannt.</translation>
+    </message>
+    <message>
+        <source>The levels shown are kept as unsaved edits: save them to write the file again.</source>
+        <translation>Die gezeigten Level bleiben als ungespeicherte Änderungen erhalten: speichere sie, um die Datei wieder zu schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>FindingsPanel</name>
@@ -1164,6 +1176,14 @@ Es wurde nichts geschrieben, und deine Änderungen bleiben erhalten.</translatio
     <message>
         <source>line %1</source>
         <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1771,13 +1791,6 @@ Escape: keine neue Taste.</translation>
     </message>
 </context>
 <context>
-    <name>Main</name>
-    <message>
-        <source>cannot write the recording to %1</source>
-        <translation>die Aufzeichnung kann nicht nach %1 geschrieben werden</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Open...</source>
@@ -1909,14 +1922,6 @@ Escape: keine neue Taste.</translation>
 <context>
     <name>PlayInPlace</name>
     <message>
-        <source>Level %1 has no character (no &quot;16&quot;, &quot;18&quot; or &quot;99&quot; on its objects): there would be nobody to move.</source>
-        <translation>Level %1 hat keine Spielfigur (kein „16“, „18“ oder „99“ auf der Objektebene): es gäbe niemanden zu bewegen.</translation>
-    </message>
-    <message>
-        <source>Level %1 has the same name as level %2, so the game&apos;s Password leads to level %2. Rename it to play it here.</source>
-        <translation>Level %1 hat denselben Namen wie Level %2, also führt das Passwort des Spiels zu Level %2. Benenne es um, um es hier zu spielen.</translation>
-    </message>
-    <message>
         <source>The copy to play could not be written: %1</source>
         <translation>Die Kopie zum Spielen konnte nicht geschrieben werden: %1</translation>
     </message>
@@ -1935,6 +1940,17 @@ Escape: keine neue Taste.</translation>
     <message>
         <source>The game ended.</source>
         <translation>Das Spiel ist zu Ende.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayRefusal</name>
+    <message>
+        <source>Level %1 has no character (no &quot;16&quot;, &quot;18&quot; or &quot;99&quot; on its objects): there would be nobody to move. Put a Character Start on the board first.</source>
+        <translation>Level %1 hat keine Spielfigur (kein „16“, „18“ oder „99“ auf der Objektebene): es gäbe niemanden zu bewegen. Setze zuerst ein Startfeld aufs Spielfeld.</translation>
+    </message>
+    <message>
+        <source>Level %1 has the same name as level %2, so the game&apos;s Password leads to level %2. Rename it to play it.</source>
+        <translation>Level %1 hat denselben Namen wie Level %2, also führt das Passwort des Spiels zu Level %2. Benenne es um, um es zu spielen.</translation>
     </message>
 </context>
 <context>
@@ -3004,10 +3020,6 @@ sofort.
     <message>
         <source>The game would not open the set: %1</source>
         <translation>Das Spiel würde die Sammlung nicht öffnen: %1</translation>
-    </message>
-    <message>
-        <source>Level %1 has no character (no &quot;16&quot;, &quot;18&quot; or &quot;99&quot; on its objects): there would be nobody to move. Put a Character Start on the board first.</source>
-        <translation>Level %1 hat keine Spielfigur (kein „16“, „18“ oder „99“ auf der Objektebene): es gäbe niemanden zu bewegen. Setze zuerst ein Startfeld aufs Spielfeld.</translation>
     </message>
     <message>
         <source>The game, brimvale, is neither beside the editor nor on the PATH.</source>

@@ -1071,6 +1071,18 @@ Rien n&apos;a été écrit, et vos modifications sont gardées.</translation>
         <source>Saved %1.</source>
         <translation>%1 enregistré.</translation>
     </message>
+    <message>
+        <source>File Removed from Disk</source>
+        <translation>Fichier retiré du disque</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer on disk: another program has removed or renamed it.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est plus sur le disque&#xa0;: un autre programme l&apos;a retiré ou renommé.</translation>
+    </message>
+    <message>
+        <source>The levels shown are kept as unsaved edits: save them to write the file again.</source>
+        <translation>Les niveaux affichés sont gardés comme modifications non enregistrées&#xa0;: enregistrez-les pour réécrire le fichier.</translation>
+    </message>
 </context>
 <context>
     <name>FindingsPanel</name>
@@ -1165,6 +1177,14 @@ Rien n&apos;a été écrit, et vos modifications sont gardées.</translation>
     <message>
         <source>line %1</source>
         <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -1772,13 +1792,6 @@ Escape: no new key.</source>
     </message>
 </context>
 <context>
-    <name>Main</name>
-    <message>
-        <source>cannot write the recording to %1</source>
-        <translation>impossible d&apos;écrire l&apos;enregistrement dans %1</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Open...</source>
@@ -1910,14 +1923,6 @@ Escape: no new key.</source>
 <context>
     <name>PlayInPlace</name>
     <message>
-        <source>Level %1 has no character (no &quot;16&quot;, &quot;18&quot; or &quot;99&quot; on its objects): there would be nobody to move.</source>
-        <translation>Le niveau %1 n&apos;a pas de personnage (ni «&#xa0;16&#xa0;», ni «&#xa0;18&#xa0;», ni «&#xa0;99&#xa0;» parmi ses objets)&#xa0;: il n&apos;y aurait personne à déplacer.</translation>
-    </message>
-    <message>
-        <source>Level %1 has the same name as level %2, so the game&apos;s Password leads to level %2. Rename it to play it here.</source>
-        <translation>Le niveau %1 a le même nom que le niveau %2, le mot de passe du jeu mène donc au niveau %2. Renommez-le pour le jouer ici.</translation>
-    </message>
-    <message>
         <source>The copy to play could not be written: %1</source>
         <translation>La copie à jouer n&apos;a pas pu être écrite&#xa0;: %1</translation>
     </message>
@@ -1936,6 +1941,17 @@ Escape: no new key.</source>
     <message>
         <source>The game ended.</source>
         <translation>La partie est finie.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayRefusal</name>
+    <message>
+        <source>Level %1 has no character (no &quot;16&quot;, &quot;18&quot; or &quot;99&quot; on its objects): there would be nobody to move. Put a Character Start on the board first.</source>
+        <translation>Le niveau %1 n&apos;a pas de personnage (ni «&#xa0;16&#xa0;», ni «&#xa0;18&#xa0;», ni «&#xa0;99&#xa0;» parmi ses objets)&#xa0;: il n&apos;y aurait personne à déplacer. Placez d&apos;abord une case de départ sur le plateau.</translation>
+    </message>
+    <message>
+        <source>Level %1 has the same name as level %2, so the game&apos;s Password leads to level %2. Rename it to play it.</source>
+        <translation>Le niveau %1 a le même nom que le niveau %2, le mot de passe du jeu mène donc au niveau %2. Renommez-le pour le jouer.</translation>
     </message>
 </context>
 <context>
@@ -3007,10 +3023,6 @@ aussitôt.
     <message>
         <source>The game would not open the set: %1</source>
         <translation>Le jeu n&apos;ouvrirait pas le recueil&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Level %1 has no character (no &quot;16&quot;, &quot;18&quot; or &quot;99&quot; on its objects): there would be nobody to move. Put a Character Start on the board first.</source>
-        <translation>Le niveau %1 n&apos;a pas de personnage (ni «&#xa0;16&#xa0;», ni «&#xa0;18&#xa0;», ni «&#xa0;99&#xa0;» parmi ses objets)&#xa0;: il n&apos;y aurait personne à déplacer. Placez d&apos;abord une case de départ sur le plateau.</translation>
     </message>
     <message>
         <source>The game, brimvale, is neither beside the editor nor on the PATH.</source>
