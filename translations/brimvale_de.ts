@@ -1364,6 +1364,10 @@ Gemacht vom Brimvale-Team.</translation>
         <source>the solver cannot play it</source>
         <translation>der Löser kann es nicht spielen</translation>
     </message>
+    <message>
+        <source>No hint: no way to win was found at one key a tick; quicker keys may still win</source>
+        <translation>Kein Tipp: bei einer Taste je Takt fand sich kein Weg zum Sieg; mit schnelleren Tasten ist er vielleicht noch zu gewinnen</translation>
+    </message>
 </context>
 <context>
     <name>KeyAction</name>

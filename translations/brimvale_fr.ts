@@ -1365,6 +1365,10 @@ Fait par l&apos;équipe de Brimvale.</translation>
         <source>the solver cannot play it</source>
         <translation>le solveur ne peut pas le jouer</translation>
     </message>
+    <message>
+        <source>No hint: no way to win was found at one key a tick; quicker keys may still win</source>
+        <translation>Pas d&apos;indice&#xa0;: aucun moyen de gagner n&apos;a été trouvé à une touche par tic&#xa0;; des touches plus rapides peuvent encore gagner</translation>
+    </message>
 </context>
 <context>
     <name>KeyAction</name>
