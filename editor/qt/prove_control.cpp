@@ -100,7 +100,9 @@ bool ProveControl::hasRoute() const
     return answer_ && !stale_ && !answer_->steps.empty() && answer_->proof.replayFault.empty();
 }
 
-void ProveControl::prove(int level)
+// A new proof begins at the pace chosen, with nothing of the last one shown
+// or kept.
+void ProveControl::startAfresh()
 {
     answer_.reset();
     stale_ = false;
@@ -108,8 +110,13 @@ void ProveControl::prove(int level)
     cancelledByEdit_ = false;
     canvas_.setRoute({});
     canvas_.showPosition(std::nullopt);
-    level_ = level;
     runner_.options.ticksPerMove = panel_->ticksPerMove();
+}
+
+void ProveControl::prove(int level)
+{
+    startAfresh();
+    level_ = level;
     const auto saved = [this](int number) { return savedProofPath(number); };
     if (const QString why = runner_.start(document_, files_.fileName(), level, saved); !why.isEmpty()) {
         panel_->showProblem(why);
@@ -121,14 +128,8 @@ void ProveControl::prove(int level)
 
 void ProveControl::proveAll()
 {
-    answer_.reset();
-    stale_ = false;
-    cancelledBecause_.clear();
-    cancelledByEdit_ = false;
-    canvas_.setRoute({});
-    canvas_.showPosition(std::nullopt);
+    startAfresh();
     level_ = -1;
-    runner_.options.ticksPerMove = panel_->ticksPerMove();
     const auto saved = [this](int number) { return savedProofPath(number); };
     if (const QString why = runner_.startAll(document_, files_.fileName(), saved); !why.isEmpty()) {
         panel_->showProblem(why);

@@ -71,6 +71,7 @@ signals:
     void findingsChanged();
 
 private:
+    void startAfresh();
     void answered(ProofAnswer answer);
     void noteFinding(const ProofAnswer& answer);
     QString suggestedProofPath(int number) const;
