@@ -20,7 +20,7 @@ packages=(
   locales
 )
 if [ "${1:-}" = web ]; then
-  packages=(cmake ninja-build emscripten esbuild chromium fonts-dejavu-core)
+  packages=(cmake ninja-build emscripten binaryen esbuild chromium fonts-dejavu-core)
   # Debian's nodejs conflicts with a node installed another way: it comes
   # only where there is no node at all.
   command -v node >/dev/null || packages+=(nodejs npm)
