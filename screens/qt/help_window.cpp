@@ -58,11 +58,18 @@ HelpWindow::HelpWindow(QWidget* parent)
         labs_[row] = lab;
     }
 
+    // A language whose captions take more room than the English ones
+    // widens the window, rather than write them smaller than the smallest
+    // English caption (or cut them).
+    const int wider = widthForCaptions();
+    setFixedWidth(width() + wider);
+    for (QLabel* lab : labs_) lab->resize(lab->width() + wider, lab->height());
+
     prev_ = addButton("Prev", QRect(0, kButtonTop, 33, 33), HelpButton::Prev);
     setColour(prev_, QPalette::Button, Qt::black);
     setArrow(prev_, QStringLiteral("arrow_left.xpm"));
 
-    ok_ = addButton("OK", QRect(96, kButtonTop, 97, 33), HelpButton::Ok);
+    ok_ = addButton("OK", QRect(96 + wider / 2, kButtonTop, 97, 33), HelpButton::Ok);
     ok_->setText(tr("OK"));
     ok_->setDefault(true);
     makeFlatButton(ok_, kYellow);
@@ -70,7 +77,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     okFont.setPointSizeF(13.5);
     ok_->setFont(okFont);
 
-    nxt_ = addButton("Nxt", QRect(264, kButtonTop, 33, 33), HelpButton::Next);
+    nxt_ = addButton("Nxt", QRect(264 + wider, kButtonTop, 33, 33), HelpButton::Next);
     setColour(nxt_, QPalette::Button, Qt::black);
     setArrow(nxt_, QStringLiteral("arrow_right.xpm"));
 
@@ -85,6 +92,32 @@ HelpWindow::HelpWindow(QWidget* parent)
     press(ok_, {QKeySequence(Qt::Key_Escape)});
 
     centreOnScreen(this);
+}
+
+int HelpWindow::widthForCaptions() const
+{
+    constexpr int kStep = 8;
+    constexpr int kMost = 300;
+    QLabel* lab = labs_[0];
+    const int width = lab->width();
+    // The smallest size an English caption takes here, and the smallest a
+    // caption in the language spoken takes at `wider` more pixels.
+    const auto smallest = [&](bool english, int wider) {
+        lab->resize(width + wider, lab->height());
+        qreal least = font().pointSizeF();
+        for (int page = 1; page <= kHelpPages; ++page)
+            for (int row = 0; row < kHelpRows; ++row)
+                if (const char* caption = helpRow(page, row).caption) {
+                    const QString text = english ? QString::fromUtf8(caption) : translated("Tiles", caption);
+                    least = qMin(least, fittingPointSize(lab, font(), text));
+                }
+        return least;
+    };
+    const qreal english = smallest(true, 0);
+    int wider = 0;
+    while (wider < kMost && smallest(false, wider) < english) wider += kStep;
+    lab->resize(width, lab->height());
+    return wider;
 }
 
 QPushButton* HelpWindow::addButton(const char* objectName, const QRect& geometry, HelpButton which)

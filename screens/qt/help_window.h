@@ -37,6 +37,8 @@ protected:
 
 private:
     QPushButton* addButton(const char* objectName, const QRect& geometry, HelpButton which);
+    // How many pixels wider the captions must be for the language spoken.
+    int widthForCaptions() const;
 
     std::array<PictureFrame*, kHelpRows> picts_{};
     std::array<QLabel*, kHelpRows> labs_{};

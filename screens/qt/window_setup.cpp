@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 QString literalTitle(const QString& text)
@@ -58,32 +59,37 @@ void centreOnScreen(QWidget* window)
         window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
-namespace {
-
-// Where a label draws its text: inside the frame and margin, indented on
-// the left and at the top by half an "x" of the label's font when a framed
-// label sets no indent (as QLabel does).
-QRect textRoom(const QLabel* label, const QFont& font)
+QRect labelTextRoom(const QLabel* label, const QFont& font)
 {
     QRect room =
         label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     int indent = label->indent();
     if (indent < 0 && label->frameWidth() > 0)
         indent = QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
-    if (indent > 0) room.adjust(indent, indent, 0, 0);
+    if (indent > 0) {
+        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        room.adjust(align & Qt::AlignLeft ? indent : 0, align & Qt::AlignTop ? indent : 0,
+                    align & Qt::AlignRight ? -indent : 0, align & Qt::AlignBottom ? -indent : 0);
+    }
     return room;
 }
 
-}  // namespace
+qreal fittingPointSize(const QLabel* label, const QFont& font, const QString& text)
+{
+    QFont fitted = font;
+    for (qreal size = font.pointSizeF(); size >= kSmallestFittedSize; size -= 0.5) {
+        fitted.setPointSizeF(size);
+        const QRect room = labelTextRoom(label, fitted);
+        const QRect needed = QFontMetrics(fitted).boundingRect(room, Qt::TextWordWrap, text);
+        if (needed.height() <= room.height() && needed.width() <= room.width()) return size;
+    }
+    return 0;
+}
 
 void fitLabelText(QLabel* label, const QFont& font)
 {
     QFont fitted = font;
-    for (qreal size = font.pointSizeF(); size >= 6.0; size -= 0.5) {
-        fitted.setPointSizeF(size);
-        const QRect room = textRoom(label, fitted);
-        const QRect needed = QFontMetrics(fitted).boundingRect(room, Qt::TextWordWrap, label->text());
-        if (needed.height() <= room.height() && needed.width() <= room.width()) break;
-    }
+    const qreal size = fittingPointSize(label, font, label->text());
+    fitted.setPointSizeF(size > 0 ? size : kSmallestFittedSize);
     label->setFont(fitted);
 }

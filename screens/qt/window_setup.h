@@ -11,6 +11,7 @@
 class QFont;
 class QLabel;
 class QPushButton;
+class QRect;
 class QWidget;
 
 // Qt reads "[*]" in a window title as the "modified" mark and drops it; a
@@ -40,8 +41,20 @@ void widenForTitle(QWidget* window);
 
 void centreOnScreen(QWidget* window);
 
+// Where `label` draws its text in `font`: inside the frame and margin,
+// indented on its aligned sides by half an "x" of the font when a framed
+// label sets no indent, as QLabel paints it (its size hint counts a whole
+// "x", and so asks for more room than the text takes).
+QRect labelTextRoom(const QLabel* label, const QFont& font);
+
 // The windows' texts were written for a narrow bitmap font, and in English:
 // where the stand-in face or a language is wider, the word-wrapped text of
 // `label` gets the largest size up to `font`'s own (down to 6 points) at
 // which all of it fits where the label draws it.
 void fitLabelText(QLabel* label, const QFont& font);
+
+inline constexpr qreal kSmallestFittedSize = 6.0;
+
+// The size fitLabelText would give `text` in `label`, in half points; 0
+// where even the smallest is too large.
+qreal fittingPointSize(const QLabel* label, const QFont& font, const QString& text);
