@@ -13,7 +13,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "screens/qt/key_actions.h"
 #include "screens/qt/window_setup.h"
@@ -177,8 +180,21 @@ KeysDialog::KeysDialog(const KeyBindings& bindings, QWidget* parent)
     showKeys();
     chooseAction(QStringLiteral("left"));
     actions_->setFocus();
-    // The list scrolls on a screen too small for it.
-    QSize size(620, 560);
+    // Both columns whole, however long a language's names of the actions
+    // and of the keys; the list scrolls on a screen too small for it.
+    int names = 0;
+    int keys = 0;
+    for (QTreeWidgetItemIterator it(actions_); *it; ++it) {
+        const QTreeWidgetItem* item = *it;
+        const int indent = item->parent() ? actions_->indentation() : 0;
+        names = qMax(names, indent + QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)));
+        keys = qMax(keys, QFontMetrics(item->font(1)).horizontalAdvance(item->text(1)));
+    }
+    // Each column's margins, a few pixels of the style's.
+    const int margins = 4 * actions_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, actions_) + 8;
+    actions_->setMinimumWidth(names + keys + margins + 2 * actions_->frameWidth() +
+                              actions_->verticalScrollBar()->sizeHint().width());
+    QSize size = QSize(620, 560).expandedTo(minimumSizeHint());
     if (const QScreen* screen = parent ? parent->screen() : this->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(size);
