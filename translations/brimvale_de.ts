@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>no best yet</source>
-        <translation>noch keine Bestleistung</translation>
+        <translation>noch kein Rekord</translation>
     </message>
     <message>
         <source>best %1 %2</source>
-        <translation>Bestleistung %1 %2</translation>
+        <translation>Rekord %1 %2</translation>
     </message>
     <message>
         <source>%1 %2 with help</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>best %1</source>
-        <translation>Bestleistung %1</translation>
+        <translation>Rekord %1</translation>
     </message>
 </context>
 <context>
@@ -1262,7 +1262,7 @@ Gemacht vom Brimvale-Team.</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Einstellungen</translation>
+        <translation>&amp;Extras</translation>
     </message>
     <message>
         <source>&amp;Warn When a Level Can No Longer Be Won</source>
@@ -1505,7 +1505,7 @@ Gemacht vom Brimvale-Team.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -1717,7 +1717,7 @@ Escape: keine neue Taste.</translation>
     </message>
     <message>
         <source>Watch Best</source>
-        <translation>Bestleistung ansehen</translation>
+        <translation>Rekord ansehen</translation>
     </message>
     <message>
         <source>Levels not yet reached are locked: win the levels before them, or type their password.</source>
@@ -1905,7 +1905,7 @@ Escape: keine neue Taste.</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Einstellungen</translation>
+        <translation>&amp;Extras</translation>
     </message>
     <message>
         <source>&amp;Gamepad Buttons...</source>
@@ -1977,7 +1977,7 @@ Escape: keine neue Taste.</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Einstellungen</translation>
+        <translation>&amp;Extras</translation>
     </message>
     <message>
         <source>&amp;Keys...</source>
@@ -2417,7 +2417,7 @@ Escape: keine neue Taste.</translation>
     </message>
     <message>
         <source>two bests of one kind</source>
-        <translation>zwei Bestleistungen derselben Art</translation>
+        <translation>zwei Rekorde derselben Art</translation>
     </message>
     <message>
         <source>expected %1...</source>
@@ -2441,7 +2441,7 @@ Escape: keine neue Taste.</translation>
     </message>
     <message>
         <source>an unaided best that took help</source>
-        <translation>eine Bestleistung ohne Hilfe, die Hilfe nahm</translation>
+        <translation>ein Rekord ohne Hilfe, der Hilfe nahm</translation>
     </message>
     <message>
         <source>a NUL byte</source>
@@ -2971,7 +2971,7 @@ sofort.
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Einstellungen</translation>
+        <translation>&amp;Extras</translation>
     </message>
     <message>
         <source>&amp;Volume</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>no best yet</source>
-        <translation>pas encore de record</translation>
+        <translation>aucun record</translation>
     </message>
     <message>
         <source>best %1 %2</source>
@@ -526,7 +526,7 @@ Avec FILE, le jeu commence sur ce recueil au lieu d&apos;en demander un.</transl
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>Affic&amp;hage</translation>
+        <translation>&amp;Vue</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1263,7 +1263,7 @@ Fait par l&apos;équipe de Brimvale.</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Paramètres</translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Warn When a Level Can No Longer Be Won</source>
@@ -1502,11 +1502,11 @@ Fait par l&apos;équipe de Brimvale.</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Affichage</translation>
+        <translation>Vue</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Paramètres</translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -1648,7 +1648,7 @@ Escape: no new key.</source>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>Affic&amp;hage</translation>
+        <translation>&amp;Vue</translation>
     </message>
     <message>
         <source>&amp;Language</source>
@@ -1831,7 +1831,7 @@ Escape: no new key.</source>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>Affic&amp;hage</translation>
+        <translation>&amp;Vue</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -1906,7 +1906,7 @@ Escape: no new key.</source>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Paramètres</translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Gamepad Buttons...</source>
@@ -1978,7 +1978,7 @@ Escape: no new key.</source>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Paramètres</translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Keys...</source>
@@ -2966,7 +2966,7 @@ aussitôt.
     <name>SoundMenu</name>
     <message>
         <source>&amp;View</source>
-        <translation>Affic&amp;hage</translation>
+        <translation>&amp;Vue</translation>
     </message>
     <message>
         <source>Sou&amp;nd</source>
@@ -2974,7 +2974,7 @@ aussitôt.
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Paramètres</translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Volume</source>
