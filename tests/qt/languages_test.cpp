@@ -64,6 +64,8 @@ private slots:
     void theGameSpeaksTheLanguageWholly();
     void theEditorSpeaksTheLanguageWholly_data() { theGameSpeaksTheLanguageWholly_data(); }
     void theEditorSpeaksTheLanguageWholly();
+    void noLanguageCutsAText_data();
+    void noLanguageCutsAText();
     void theSystemsLanguageIsFoundAsGettextFindsIt();
     void theChoiceInTheSettingsComesFirst();
     void englishIsTheGamesOwnWordsAndALevelsMessageStaysItsOwn();
@@ -95,6 +97,44 @@ void LanguagesTest::theEditorSpeaksTheLanguageWholly()
         englishShown(tourEditorWindows, QStringLiteral(BRIMVALE_TRANSLATIONS "/brimvale_%1.ts").arg(language));
     for (const QString& line : english) qInfo("English: %s", qPrintable(line));
     QVERIFY2(english.isEmpty(), qPrintable(QStringLiteral("%1 English texts, listed above").arg(english.size())));
+}
+
+void LanguagesTest::noLanguageCutsAText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("editor");
+    for (const char* language : {kPseudoLanguage, "de", "fr"}) {
+        QTest::addRow("%s game", language) << QString::fromLatin1(language) << false;
+        QTest::addRow("%s editor", language) << QString::fromLatin1(language) << true;
+    }
+}
+
+// At 1x, in the pseudo-language (every text two fifths longer than its
+// English) and in each translation: a window that cuts a text there has no
+// room for a longer language.
+void LanguagesTest::noLanguageCutsAText()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, editor);
+    speak(language);
+    QCOMPARE(spokenLanguage(), language);
+    QStringList cut;
+    QStringList own;
+    // The game's window at its narrowest (zoom 1) has room in its menu bar
+    // for menu titles little longer than the English ones: the translations
+    // are worded to fit it, but no words fit two fifths more.
+    const bool barMayOverflow = language == QLatin1String(kPseudoLanguage) && !editor;
+    const WindowVisit visit = [&](const QString& what, QWidget* window) {
+        for (const QString& text : cutTexts(window)) {
+            if (barMayOverflow && text.startsWith(QLatin1String("QMenuBar"))) continue;
+            const QString line = what + QStringLiteral(": ") + text;
+            if (!cut.contains(line)) cut << line;
+        }
+    };
+    if (editor) tourEditorWindows(visit, &own);
+    else tourGameWindows(visit, &own);
+    for (const QString& line : cut) qInfo("Cut: %s", qPrintable(line));
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 texts cut, listed above").arg(cut.size())));
 }
 
 void LanguagesTest::theSystemsLanguageIsFoundAsGettextFindsIt()

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QHash>
@@ -16,16 +17,20 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QtMath>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTreeWidget>
 
 #include "language/ts_file.h"
+#include "screens/qt/window_setup.h"
 
 namespace {
 
@@ -196,6 +201,85 @@ QStringList sharedMenuLetters(QWidget* window)
         }
     }
     return shared;
+}
+
+namespace {
+
+bool inDock(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<const QDockWidget*>(w)) return true;
+    return false;
+}
+
+// Whether `label` has less room than its text needs where it draws it.
+bool labelCuts(const QLabel* label)
+{
+    const QRect room = labelTextRoom(label, label->font());
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    QSize needed;
+    QString text = label->text();
+    const bool selectable =
+        label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable);
+    if (rich || selectable) {
+        // Laid out as a text document, as QLabel lays out such a text.
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setDocumentMargin(0);
+        if (rich) doc.setHtml(label->text());
+        else doc.setPlainText(label->text());
+        if (label->wordWrap()) doc.setTextWidth(room.width());
+        needed = QSize(qCeil(label->wordWrap() ? doc.size().width() : doc.idealWidth()), qCeil(doc.size().height()));
+    } else {
+        // A label with a buddy shows its menu letter underlined, not its "&".
+        if (label->buddy()) text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        needed = label->fontMetrics().boundingRect(room, label->wordWrap() ? Qt::TextWordWrap : 0, text).size();
+    }
+    return needed.width() > room.width() || needed.height() > room.height();
+}
+
+}  // namespace
+
+QStringList cutTexts(QWidget* window)
+{
+    // The layouts first take in the texts just set, as the event loop does
+    // before the window is painted (a nested layout asks again).
+    for (int round = 0; round < 4; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QStringList cut;
+    const auto say = [&cut](const QWidget* w, const QString& text) {
+        cut << QStringLiteral("%1 \"%2\": \"%3\"").arg(w->metaObject()->className(), w->objectName(), text.left(120));
+    };
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(window) && w != window) continue;
+        // A dock behind another's tab is moved out of the window.
+        if (!QRect(w->mapTo(window, QPoint(0, 0)), w->size()).intersects(window->rect())) continue;
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty() && label->pixmap().isNull()) {
+            if (labelCuts(label)) say(label, label->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
+            if (button->sizeHint().width() > button->width()) say(button, button->text());
+        } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+            // A menu with no room in the bar is put away behind its ">>".
+            for (QAction* action : bar->actions())
+                if (action->isVisible() && !bar->rect().contains(bar->actionGeometry(action)))
+                    say(bar, action->text());
+        } else if (auto* tree = qobject_cast<QTreeWidget*>(w); tree && !tree->isHeaderHidden()) {
+            // Columns wider than the list: the last one's texts are out of
+            // sight. (A dock's list is as narrow as the player drags the
+            // dock, and scrolls sideways in English too.)
+            const QScrollBar* sideways = tree->horizontalScrollBar();
+            if (sideways->isVisibleTo(window) && sideways->maximum() > 0 && !inDock(tree))
+                say(tree, tree->headerItem()->text(tree->columnCount() - 1));
+            const QHeaderView* header = tree->header();
+            for (int c = 0; c < tree->columnCount(); ++c)
+                if (!header->isSectionHidden(c) && header->sectionSizeHint(c) > header->sectionSize(c) &&
+                    c < tree->columnCount() - 1)
+                    say(tree, tree->headerItem()->text(c));
+        }
+    }
+    return cut;
 }
 
 QSet<QString> translatedSources(const QString& tsFile)

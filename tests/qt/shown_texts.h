@@ -33,6 +33,12 @@ QStringList englishWordsIn(const QString& text);
 // Alt and the letter would only move between them.
 QStringList sharedMenuLetters(QWidget* window);
 
+// The texts of `window` that its widgets cut: a label whose words need more
+// room than it has where it draws them, a button narrower than its text, a
+// menu that the menu bar has no room for, a list's header narrower than its
+// title. Each as "widget: text".
+QStringList cutTexts(QWidget* window);
+
 // The English texts (their menu letter's "&" taken out) that a language's
 // .ts file translates with other words.
 QSet<QString> translatedSources(const QString& tsFile);
