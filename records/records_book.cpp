@@ -36,8 +36,13 @@ RecordsBook::RecordsBook(RecordsStorage& storage, std::function<Moment()> clock)
 {
 }
 
-void RecordsBook::load()
+void RecordsBook::load(Keeper keeper)
 {
+    writable_ = keeper == Keeper::ThisGame;
+    if (!writable_)
+        notices_.push_back({BRIMVALE_TEXT("Records", "Another Brimvale is keeping your records, so what you play in "
+                                                     "this game is not recorded."),
+                            {}});
     const RecordsStorage::Read read = storage_.read(kRecordsEntry);
     if (read.status == RecordsStorage::Read::Status::Missing) return;
     if (read.status == RecordsStorage::Read::Status::Failed) {
@@ -63,6 +68,8 @@ void RecordsBook::load()
                             {storage_.where(), parsed.problem}});
         return;
     }
+    // Left to the game that keeps it: its next write puts a store in its place.
+    if (!writable_) return;
     const std::string aside = asideName(clock_());
     if (const std::optional<std::string> failed = storage_.keepAside(kRecordsEntry, aside)) {
         writable_ = false;

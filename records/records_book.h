@@ -5,7 +5,9 @@
 // every level set read, level started, death and win, and written back
 // whole at every level start and every win. A store that cannot be read is
 // kept aside and a new one begun (one of a later version is left alone, and
-// nothing written); a write that fails is said once and play goes on. What the player must be told comes out of takeNotices().
+// nothing written); a write that fails is said once and play goes on. What
+// the player must be told comes out of takeNotices(). A store that another
+// game keeps is read and never written.
 #pragma once
 
 #include <array>
@@ -34,8 +36,13 @@ class RecordsBook {
 public:
     RecordsBook(RecordsStorage& storage, std::function<Moment()> clock);
 
-    // Reads the store from its storage.
-    void load();
+    // Who writes the store: this game, or another that is running now and
+    // keeps it (records/qt/records_lock.h), when this one only reads it.
+    enum class Keeper { ThisGame, AnotherGame };
+    // Reads the store from its storage. Play is followed all the same; what
+    // another game keeps is never written, removed or kept aside by this one,
+    // which says so once.
+    void load(Keeper keeper = Keeper::ThisGame);
     const RecordsStore& store() const { return store_; }
     const LevelRecord* level(const std::string& digest) const;
     // The set played last, the one Continue resumes; null before any.

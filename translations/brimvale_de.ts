@@ -2467,6 +2467,10 @@ Escape: keine neue Taste.</translation>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
+    <message>
+        <source>Another Brimvale is keeping your records, so what you play in this game is not recorded.</source>
+        <translation>Ein anderes Brimvale führt gerade deine Aufzeichnungen; was du in diesem Spiel spielst, wird nicht aufgezeichnet.</translation>
+    </message>
 </context>
 <context>
     <name>RecordsDesk</name>

@@ -2468,6 +2468,10 @@ Escape: no new key.</source>
         <source>line %1: %2</source>
         <translation>ligne %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Another Brimvale is keeping your records, so what you play in this game is not recorded.</source>
+        <translation>Un autre Brimvale tient déjà vos résultats&#xa0;; ce que vous jouez dans cette partie n&apos;est pas enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>RecordsDesk</name>

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include "game/game_input.h"
@@ -44,17 +45,26 @@ std::optional<std::pair<int, std::int64_t>> bestOf(const LevelRecord& r, Aid aid
     return std::make_pair(moves->moves, time->ticks);
 }
 
+// A run written to a file of the system's temporary folder, removed with it.
+std::unique_ptr<QTemporaryFile> temporaryCopy(const std::string& run)
+{
+    auto copy = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("brimvale-watch-XXXXXX.script")));
+    const QByteArray bytes = QByteArray::fromStdString(run);
+    if (!copy->open() || copy->write(bytes) != bytes.size() || !copy->flush()) return nullptr;
+    return copy;
+}
+
 }  // namespace
 
 RecordsDesk::RecordsDesk(QtView& view, const QString& folder, std::function<Moment()> clock)
-    : view_(view), folder_(folder), files_(folder), storage_(files_), book_(storage_, std::move(clock))
+    : view_(view), folder_(folder), lock_(folder), files_(folder), storage_(files_), book_(storage_, std::move(clock))
 {
     launch = [](const QString& program, const QStringList& arguments) {
         return QProcess::startDetached(program, arguments);
     };
     // Said from the game's thread, once the write that failed is told of.
     storage_.failed = [this] { QMetaObject::invokeMethod(this, &RecordsDesk::showNotices, Qt::QueuedConnection); };
-    book_.load();
+    book_.load(lock_.keptElsewhere() ? RecordsBook::Keeper::AnotherGame : RecordsBook::Keeper::ThisGame);
     if (const SetRecord* last = book_.lastSet()) view_.dialogStart = QString::fromStdString(last->path);
     addMenus();
     counts_ = new AttemptCounts;
@@ -175,9 +185,17 @@ void RecordsDesk::watch(const QString& run)
         if (const std::optional<std::string> moved =
                 runMovedTo(file.readAll().toStdString(), game_->state().levelfile, set->levels)) {
             // Written at once, beside the queue: the queue's failures are the
-            // records' to tell.
+            // records' to tell. Where another game keeps the records, nothing
+            // is written in their folder: the copy is a file of this game's own.
             const std::string entry = "watch.script";
-            if (!files_.write(entry, *moved)) shown = QDir(folder_).filePath(QString::fromStdString(entry));
+            if (lock_.keptElsewhere()) {
+                if (std::unique_ptr<QTemporaryFile> copy = temporaryCopy(*moved)) {
+                    shown = copy->fileName();
+                    watchCopy_ = std::move(copy);
+                }
+            } else if (!files_.write(entry, *moved)) {
+                shown = QDir(folder_).filePath(QString::fromStdString(entry));
+            }
         }
     }
     launch(QApplication::applicationFilePath(), {QStringLiteral("--replay"), shown});

@@ -5,7 +5,8 @@
 // folder at start-up, the tracker between the windows and the game, and
 // what the player sees of them: Continue at start-up, File → Open Recent,
 // File → Levels... (Ctrl+L), the counts in the status bar, and a notice
-// when the records cannot be read or written.
+// when the records cannot be read or written, or when another game keeps
+// them (records_lock.h): this one then reads them and writes nothing.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,7 @@
 #include <QStringList>
 
 #include "records/qt/folder_storage.h"
+#include "records/qt/records_lock.h"
 #include "records/queued_storage.h"
 #include "records/records_book.h"
 
@@ -24,6 +26,7 @@ class GameInput;
 class HelpLog;
 class PlayTracker;
 class QMenu;
+class QTemporaryFile;
 class QtView;
 class RandomSource;
 class View;
@@ -31,7 +34,8 @@ struct StartRequest;
 
 class RecordsDesk : public QObject {
 public:
-    // Reads the records kept in `folder`.
+    // Reads the records kept in `folder`, and keeps them unless another game
+    // that is running does.
     RecordsDesk(QtView& view, const QString& folder, std::function<Moment()> clock);
     ~RecordsDesk() override;
 
@@ -74,10 +78,13 @@ private:
 
     QtView& view_;
     QString folder_;
+    RecordsLock lock_;  // held until the last write is done
     FolderStorage files_;
     QueuedStorage storage_;  // the files written off the game's thread
     RecordsBook book_;
     std::unique_ptr<PlayTracker> tracker_;
     GameInput* game_ = nullptr;
     AttemptCounts* counts_ = nullptr;
+    // Watch's copy of a run where the records are kept by another game.
+    std::unique_ptr<QTemporaryFile> watchCopy_;
 };

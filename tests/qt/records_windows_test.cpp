@@ -4,27 +4,33 @@
 // The records in the real windows: the level list's rows and locked levels,
 // playing from it, Next Unsolved and Watch, Continue at start-up (and not
 // when a file is given), Open Recent, the status bar's counts, a notice for
-// a store that cannot be read, and the file dialog of the very first start.
+// a store that cannot be read, the file dialog of the very first start, and
+// a second game on the same records, which reads them and writes nothing.
 // Every test keeps its records in a folder of its own, under a home of its
 // own (main below).
 #include <QApplication>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <cstdio>
 #include <sstream>
+#include <unistd.h>
 
 #include "game/game_events.h"
 #include "records/play_tracker.h"
 #include "records/qt/attempt_counts.h"
 #include "records/qt/level_list_dialog.h"
 #include "records/qt/records_desk.h"
+#include "records/qt/records_lock.h"
 #include "records/records_format.h"
 #include "replay/script_file.h"
 #include "screens/qt/level_file_dialog.h"
@@ -118,6 +124,30 @@ QTreeWidget* treeOf(LevelListDialog* list)
     return list->findChild<QTreeWidget*>(QStringLiteral("levelTree"));
 }
 
+// Every file under `folder`, with its bytes.
+std::map<QString, QByteArray> filesIn(const QString& folder)
+{
+    std::map<QString, QByteArray> out;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly)) out[file.fileName()] = file.readAll();
+    }
+    return out;
+}
+
+// The notices of the records shown so far, after the events that show them.
+QStringList noticesOf(RecordsGame& g)
+{
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (QMessageBox* box : g.view.mainWindow().findChildren<QMessageBox*>(QStringLiteral("recordsNotice")))
+        texts << box->text();
+    return texts;
+}
+
+const QString kKeptElsewhere =
+    QStringLiteral("Another Brimvale is keeping your records, so what you play in this game is not recorded.");
+
 }  // namespace
 
 class RecordsWindowsTest : public QObject {
@@ -135,6 +165,8 @@ private slots:
     void anUnreadableStoreIsKeptAsideAndSaidOnce();
     void aFolderThatCannotBeWrittenIsSaidOnceAndPlayGoesOn();
     void theFirstDialogSelectsTheGamesOwnSet();
+    void aSecondGameReadsTheRecordsAndWritesNothing();
+    void aLockLeftByAGameThatCrashedIsTakenOver();
 };
 
 void RecordsWindowsTest::levelListShowsReachedLevelsAndLocksTheRest()
@@ -512,9 +544,135 @@ void RecordsWindowsTest::theFirstDialogSelectsTheGamesOwnSet()
     QCOMPARE(folder, QFileInfo(own).absolutePath());
 }
 
+void RecordsWindowsTest::aSecondGameReadsTheRecordsAndWritesNothing()
+{
+    // Each game writes the records back whole: were both to write, the one
+    // that wrote last would drop what the other recorded, and a run one no
+    // longer needs may be the other's best.
+    Folders f;
+    const QString three = f.set("three.txt", kThree);
+    auto first = std::make_unique<RecordsGame>(f.records());
+    first->files << three;
+    QVERIFY(first->desk.startGame({}));
+    first->input.key(kKeySpace);
+    first->win();  // Alpha in two moves
+    first->desk.flush();
+    QVERIFY(noticesOf(*first).isEmpty());
+    const std::map<QString, QByteArray> kept = filesIn(f.records());
+    QVERIFY(kept.count(QDir(f.records()).filePath(QStringLiteral("records.lock"))));
+
+    auto second = std::make_unique<RecordsGame>(f.records());
+    QCOMPARE(noticesOf(*second), QStringList{kKeptElsewhere});
+    for (QMessageBox* box : second->view.mainWindow().findChildren<QMessageBox*>(QStringLiteral("recordsNotice")))
+        box->close();
+    // Continue, from what it read.
+    QVERIFY(second->desk.startGame({}));
+    QCOMPARE(second->dialogs, 0);
+    QCOMPARE(second->state().curlevel, 2);
+    second->win();  // Beta
+    // The same set at another path: Watch plays a copy of the first game's
+    // best run that opens it there, written outside the records' folder.
+    const QString again = f.set("again.txt", kThree);
+    second->files << again;
+    second->input.menu(MenuCommand::Open);
+    QCOMPARE(second->state().levelfile, again.toStdString());
+    QCOMPARE(second->state().curlevel, 1);
+    withLevelList(*second, [](LevelListDialog* list) {
+        treeOf(list)->setCurrentItem(treeOf(list)->topLevelItem(0));
+        list->findChild<QPushButton*>(QStringLiteral("watchButton"))->click();
+    });
+    QCOMPARE(second->launched.size(), 2);
+    QVERIFY(!second->launched[1].startsWith(f.records()));
+    std::ostringstream transcript, said;
+    QCOMPARE(runScriptFile(second->launched[1].toStdString(), transcript, said), 0);
+    QVERIFY2(transcript.str().find("\"You beat the level! Cool!\"") != std::string::npos, transcript.str().c_str());
+    second->win();  // Alpha in one move: a better best, followed in this game
+    const std::string alpha = second->desk.book().lastSet()->levels[0];
+    QCOMPARE(second->desk.book().level(alpha)->bestOf(Aid::Unaided, Measure::Moves)->moves, 1);
+    second->desk.flush();
+    QCOMPARE(filesIn(f.records()), kept);
+    QCOMPARE(noticesOf(*second), QStringList{});
+
+    // The first game's records survive, and it goes on keeping them.
+    first->win();  // Beta
+    first->desk.flush();
+    {
+        QFile file(QDir(f.records()).filePath(QStringLiteral("records.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const RecordsRead read = readRecords(file.readAll().toStdString());
+        QVERIFY2(read.ok, read.problem.english().c_str());
+        const LevelRecord& a = read.store.levels.at(alpha);
+        QCOMPARE(a.wins, 1);
+        const BestWin& best = *a.bestOf(Aid::Unaided, Measure::Moves);
+        QCOMPARE(best.moves, 2);
+        QVERIFY(QFileInfo::exists(QDir(f.records()).filePath(QString::fromStdString(best.run))));
+        QCOMPARE(read.store.sets.size(), std::size_t{1});
+        QCOMPARE(read.store.sets[0].level, 3);
+    }
+
+    // Once the first game ends, the next to start keeps them, though the
+    // second still runs.
+    first.reset();
+    RecordsGame third(f.records());
+    QCOMPARE(noticesOf(third), QStringList{});
+    QVERIFY(third.desk.startGame({}));
+    QCOMPARE(third.state().curlevel, 3);  // Continue: a second attempt at Gamma, written
+    third.desk.flush();
+    const std::string gamma = third.desk.book().lastSet()->levels[2];
+    QCOMPARE(third.desk.book().level(gamma)->attempts, 2);
+    RecordsGame fourth(f.records());
+    QCOMPARE(noticesOf(fourth), QStringList{kKeptElsewhere});
+    QCOMPARE(fourth.desk.book().level(gamma)->attempts, 2);
+}
+
+void RecordsWindowsTest::aLockLeftByAGameThatCrashedIsTakenOver()
+{
+    Folders f;
+    // Another program holds the lock, as a game does while it runs (main below).
+    QProcess holder;
+    holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-records-lock"), f.records()});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readAll(), QByteArray("held\n"));
+    // However long it has held it: a game runs for hours.
+    const QString lockFile = QDir(f.records()).filePath(QStringLiteral("records.lock"));
+    {
+        QFile file(lockFile);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 3600), QFileDevice::FileModificationTime));
+    }
+    {
+        RecordsGame g(f.records());
+        QCOMPARE(noticesOf(g), QStringList{kKeptElsewhere});
+    }
+    // It crashes: killed, its lock is left behind.
+    holder.kill();
+    QVERIFY(holder.waitForFinished(10000));
+    QCOMPARE(holder.exitStatus(), QProcess::CrashExit);
+    QVERIFY(QFileInfo::exists(lockFile));
+    RecordsGame g(f.records());
+    QCOMPARE(noticesOf(g), QStringList{});
+    g.files << f.set("three.txt", kThree);
+    QVERIFY(g.desk.startGame({}));
+    g.win();
+    QCOMPARE(g.state().curlevel, 2);
+    g.desk.flush();
+    QVERIFY(QFileInfo::exists(QDir(f.records()).filePath(QStringLiteral("records.txt"))));
+    QVERIFY(RecordsLock(f.records()).keptElsewhere());
+    QCOMPARE(noticesOf(g), QStringList{});  // nor once it has written them
+}
+
 // A home of its own for the whole suite, before Qt looks for any folder.
+// With --hold-records-lock FOLDER it holds the records' lock of FOLDER until
+// it is killed, as a game that is running does.
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string_view(argv[1]) == "--hold-records-lock") {
+        const RecordsLock lock(QString::fromLocal8Bit(argv[2]));
+        if (lock.keptElsewhere()) return 1;
+        std::puts("held");
+        std::fflush(stdout);
+        for (;;) pause();
+    }
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());

@@ -187,6 +187,45 @@ TEST(RecordsBook, LeavesTheStoreOfALaterVersionAsItIsAndWritesNothing)
     EXPECT_NE(notices[0].find("left as they are"), std::string::npos) << notices[0];
 }
 
+TEST(RecordsBook, ReadsAStoreAnotherGameKeepsAndNeverWritesIt)
+{
+    // Written whole by each game, the store of one would drop what the
+    // other recorded, and a run this game no longer needs may be the
+    // other's best.
+    Book keeper;
+    keeper.play(1);
+    keeper.book.won(30, 300, 0, [] { return std::string("the keeper's run\n"); });
+    keeper.book.levelStarted(2, "Level 2", {1, 0, 0}, true);
+    const std::map<std::string, std::string> kept = keeper.storage.entries;
+
+    const std::vector<std::string> said = {
+        "Another Brimvale is keeping your records, so what you play in this game is not recorded."};
+    Book other;
+    other.storage.entries = kept;
+    other.book.load(RecordsBook::Keeper::AnotherGame);
+    EXPECT_EQ(englishOf(other.book.takeNotices()), said);
+    ASSERT_TRUE(other.book.lastSet());
+    EXPECT_EQ(other.book.lastSet()->level, 2);  // Continue resumes there
+    EXPECT_EQ(other.book.store(), keeper.book.store());
+    other.play(1);
+    other.book.died();
+    const WinOutcome beat = other.book.won(10, 100, 0, [] { return std::string("a better run\n"); });
+    EXPECT_TRUE(beat.anyBeaten());  // this game's play is followed all the same
+    other.book.levelStarted(3, "Level 3", {}, true);
+    EXPECT_EQ(other.storage.writes, 0);
+    EXPECT_EQ(other.storage.entries, kept);
+    EXPECT_TRUE(other.book.takeNotices().empty());  // said once
+
+    // Nor does it keep aside a store it cannot read: that is the keeper's.
+    const std::map<std::string, std::string> damaged = {{kRecordsEntry, "brimvale-records 1\nlevel 12\n"}};
+    Book late;
+    late.storage.entries = damaged;
+    late.book.load(RecordsBook::Keeper::AnotherGame);
+    late.play(1);
+    EXPECT_EQ(late.storage.entries, damaged);
+    EXPECT_EQ(englishOf(late.book.takeNotices()), said);
+}
+
 TEST(RecordsBook, SaysOnceThatItCannotWriteAndLeavesTheOldStore)
 {
     Book b;
