@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -72,6 +73,10 @@ TilePalette::TilePalette(QWidget* parent)
     search_->setObjectName(QStringLiteral("tileSearch"));
     search_->setPlaceholderText(tr("Search tiles: name, help text or code"));
     search_->setClearButtonEnabled(true);
+    // The hint whole in every language: the palette grows for a longer one
+    // (inside the field's frame and the two pixels it keeps on each side).
+    const int frame = search_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, search_);
+    search_->setMinimumWidth(search_->fontMetrics().horizontalAdvance(search_->placeholderText()) + 2 * (frame + 2));
     current_->setObjectName(QStringLiteral("currentTile"));
     current_->setWordWrap(true);
 
