@@ -6,11 +6,13 @@
 // each letter that has an accented form takes it, vowels are doubled until the
 // text is two fifths longer (then tildes), and the whole stands in brackets,
 // so that a text cut short in a window shows it, by a missing bracket if by
-// nothing else. Arguments (%1, %n), a menu's "&" and its letter, markup and
-// entities are kept as they are.
+// nothing else. Arguments (%1, %n), a menu's "&" and its letter, markup,
+// entities and a file filter's patterns are kept as they are.
 #include <cstdio>
 
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include "language/ts_file.h"
 
@@ -73,6 +75,25 @@ QString pseudo(const QString& text)
     return out + QLatin1Char(']');
 }
 
+// A file dialog's filters ("Level sets (*.txt);;All files (*)"): each
+// name in the pseudo-language, its patterns as they are, for the dialog
+// reads them.
+QString pseudoFilters(const QString& text)
+{
+    static const QRegularExpression filter(QStringLiteral("^(.*\\S)(\\s*\\([^()]*\\*[^()]*\\))$"));
+    QStringList parts = text.split(QStringLiteral(";;"));
+    for (QString& part : parts) {
+        const QRegularExpressionMatch m = filter.match(part);
+        part = m.hasMatch() ? pseudo(m.captured(1)) + m.captured(2) : pseudo(part);
+    }
+    return parts.join(QStringLiteral(";;"));
+}
+
+QString pseudoText(const QString& text)
+{
+    return text.contains(QLatin1String("(*")) ? pseudoFilters(text) : pseudo(text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -90,8 +111,8 @@ int main(int argc, char** argv)
     // English's rule for counted texts: one form for 1, one for the rest.
     file->language = QStringLiteral("en");
     for (TsMessage& m : file->messages) {
-        const QString one = pseudo(m.comment.isEmpty() ? m.source : m.comment);
-        m.translations = m.numerus ? QStringList{one, pseudo(m.source)} : QStringList{pseudo(m.source)};
+        const QString one = pseudoText(m.comment.isEmpty() ? m.source : m.comment);
+        m.translations = m.numerus ? QStringList{one, pseudoText(m.source)} : QStringList{pseudoText(m.source)};
         m.finished = true;
     }
     if (!writeTsFile(QString::fromLocal8Bit(argv[2]), *file)) {
