@@ -8,6 +8,7 @@
 // message is never translated, even where it reads like one of the game's.
 #include <QApplication>
 #include <QLabel>
+#include <QMap>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
@@ -110,31 +111,41 @@ void LanguagesTest::noLanguageCutsAText_data()
 }
 
 // At 1x, in the pseudo-language (every text two fifths longer than its
-// English) and in each translation: a window that cuts a text there has no
-// room for a longer language.
+// English) and in each translation, no widget cuts a text that it shows
+// whole in English: a window that cuts one there has no room for a longer
+// language. (The test's screen is small: some long hints of wide fields
+// are cut in English too.)
 void LanguagesTest::noLanguageCutsAText()
 {
     QFETCH(QString, language);
     QFETCH(bool, editor);
-    speak(language);
+    // Each window's widgets that cut a text, and the texts they cut.
+    const auto cutsIn = [editor](const QString& spoken) {
+        speak(spoken);
+        QMap<QString, QString> cuts;
+        QStringList own;
+        const WindowVisit visit = [&](const QString& what, QWidget* window) {
+            for (const ShownText& t : cutTexts(window)) cuts.insert(what + QStringLiteral(": ") + t.where, t.text);
+        };
+        if (editor) tourEditorWindows(visit, &own);
+        else tourGameWindows(visit, &own);
+        return cuts;
+    };
+    const QMap<QString, QString> english = cutsIn(QStringLiteral("en"));
+    const QMap<QString, QString> cuts = cutsIn(language);
     QCOMPARE(spokenLanguage(), language);
-    QStringList cut;
-    QStringList own;
     // The game's window at its narrowest (zoom 1) has room in its menu bar
     // for menu titles little longer than the English ones: the translations
     // are worded to fit it, but no words fit two fifths more.
     const bool barMayOverflow = language == QLatin1String(kPseudoLanguage) && !editor;
-    const WindowVisit visit = [&](const QString& what, QWidget* window) {
-        for (const QString& text : cutTexts(window)) {
-            if (barMayOverflow && text.startsWith(QLatin1String("QMenuBar"))) continue;
-            const QString line = what + QStringLiteral(": ") + text;
-            if (!cut.contains(line)) cut << line;
-        }
-    };
-    if (editor) tourEditorWindows(visit, &own);
-    else tourGameWindows(visit, &own);
-    for (const QString& line : cut) qInfo("Cut: %s", qPrintable(line));
-    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 texts cut, listed above").arg(cut.size())));
+    int cut = 0;
+    for (auto it = cuts.begin(); it != cuts.end(); ++it) {
+        if (english.contains(it.key())) continue;
+        if (barMayOverflow && it.key().contains(QLatin1String(": QMenuBar"))) continue;
+        qInfo("Cut: %s: \"%s\"", qPrintable(it.key()), qPrintable(it.value().left(120)));
+        ++cut;
+    }
+    QVERIFY2(cut == 0, qPrintable(QStringLiteral("%1 texts cut, listed above").arg(cut)));
 }
 
 void LanguagesTest::theSystemsLanguageIsFoundAsGettextFindsIt()

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -205,13 +206,6 @@ QStringList sharedMenuLetters(QWidget* window)
 
 namespace {
 
-bool inDock(const QWidget* w)
-{
-    for (; w; w = w->parentWidget())
-        if (qobject_cast<const QDockWidget*>(w)) return true;
-    return false;
-}
-
 // Whether `label` has less room than its text needs where it draws it.
 bool labelCuts(const QLabel* label)
 {
@@ -241,14 +235,14 @@ bool labelCuts(const QLabel* label)
 
 }  // namespace
 
-QStringList cutTexts(QWidget* window)
+QList<ShownText> cutTexts(QWidget* window)
 {
     // The layouts first take in the texts just set, as the event loop does
     // before the window is painted (a nested layout asks again).
     for (int round = 0; round < 4; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QStringList cut;
+    QList<ShownText> cut;
     const auto say = [&cut](const QWidget* w, const QString& text) {
-        cut << QStringLiteral("%1 \"%2\": \"%3\"").arg(w->metaObject()->className(), w->objectName(), text.left(120));
+        cut.push_back({text, QStringLiteral("%1 \"%2\"").arg(w->metaObject()->className(), w->objectName())});
     };
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
@@ -260,17 +254,24 @@ QStringList cutTexts(QWidget* window)
             if (labelCuts(label)) say(label, label->text());
         } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
             if (button->sizeHint().width() > button->width()) say(button, button->text());
+        } else if (auto* field = qobject_cast<QLineEdit*>(w);
+                   field && field->text().isEmpty() && !field->placeholderText().isEmpty()) {
+            // The hint an empty field shows, within its frame and the two
+            // pixels QLineEdit keeps on each side.
+            const int frame = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field) : 0;
+            const QMargins margins = field->textMargins() + field->contentsMargins();
+            const int room = field->width() - 2 * (frame + 2) - margins.left() - margins.right();
+            if (field->fontMetrics().horizontalAdvance(field->placeholderText()) > room)
+                say(field, field->placeholderText());
         } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
             // A menu with no room in the bar is put away behind its ">>".
             for (QAction* action : bar->actions())
                 if (action->isVisible() && !bar->rect().contains(bar->actionGeometry(action)))
                     say(bar, action->text());
         } else if (auto* tree = qobject_cast<QTreeWidget*>(w); tree && !tree->isHeaderHidden()) {
-            // Columns wider than the list: the last one's texts are out of
-            // sight. (A dock's list is as narrow as the player drags the
-            // dock, and scrolls sideways in English too.)
+            // Columns wider than the list: the last one's texts are out of sight.
             const QScrollBar* sideways = tree->horizontalScrollBar();
-            if (sideways->isVisibleTo(window) && sideways->maximum() > 0 && !inDock(tree))
+            if (sideways->isVisibleTo(window) && sideways->maximum() > 0)
                 say(tree, tree->headerItem()->text(tree->columnCount() - 1));
             const QHeaderView* header = tree->header();
             for (int c = 0; c < tree->columnCount(); ++c)

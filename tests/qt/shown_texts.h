@@ -34,10 +34,11 @@ QStringList englishWordsIn(const QString& text);
 QStringList sharedMenuLetters(QWidget* window);
 
 // The texts of `window` that its widgets cut: a label whose words need more
-// room than it has where it draws them, a button narrower than its text, a
-// menu that the menu bar has no room for, a list's header narrower than its
-// title. Each as "widget: text".
-QStringList cutTexts(QWidget* window);
+// room than it has where it draws them, a button narrower than its text, an
+// empty field narrower than its hint, a menu that the menu bar has no room
+// for, a list whose columns scroll sideways (its last column's title) or
+// whose header is narrower than a title.
+QList<ShownText> cutTexts(QWidget* window);
 
 // The English texts (their menu letter's "&" taken out) that a language's
 // .ts file translates with other words.
