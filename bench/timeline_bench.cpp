@@ -112,8 +112,9 @@ std::size_t anywhere(std::mt19937_64& pick, std::size_t size) { return 1 + pick(
 // from the level's entry: on a calm board the most events to play again.
 std::size_t beforeAKeyFrame(std::mt19937_64& pick, std::size_t size)
 {
-    const std::size_t frames = size / Timeline::kKeyFrameEvery;
-    return (1 + pick() % (frames - 1)) * Timeline::kKeyFrameEvery;
+    const std::size_t every = KeyFrameSpacing{}.events;
+    const std::size_t frames = size / every;
+    return (1 + pick() % (frames - 1)) * every;
 }
 
 void BM_RewindStepAnywhereInAnHour(benchmark::State& state)

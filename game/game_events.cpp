@@ -41,7 +41,7 @@ void Game::run(std::optional<Play> play, Event event)
     {
         Depth depth(depth_);
         if (t && play) {
-            if (outermost) t->beginEvent(*g_, play->kind, play->value);
+            if (outermost) t->beginEvent(*g_, play->kind, play->value, view_.cellsDrawn);
             else t->beginInnerEvent(play->kind, play->value);
         }
         // The two ways an event is abandoned (game_state.h explains them).
@@ -51,6 +51,10 @@ void Game::run(std::optional<Play> play, Event event)
             // The new level is on the screen; nothing of the event goes on.
         } catch (const GameEnded&) {
             // The game has ended; the view was told when it happened.
+        } catch (...) {
+            // An error from the front end (a script's): the event is not played.
+            if (t && play && outermost) t->abandonEvent();
+            throw;
         }
         if (t && play && !outermost) t->endInnerEvent();
     }
@@ -60,17 +64,24 @@ void Game::run(std::optional<Play> play, Event event)
 void Game::afterEvent(std::optional<Play> play, const LevelHistory& before, unsigned long loadsBefore,
                       bool creditsBefore)
 {
-    if (!timeline_) return;
-    const LevelHistory& now = g_->history;
-    if (play)
-        timeline_->endEvent(static_cast<long>(now.deaths - before.deaths),
-                            static_cast<long>(now.restarts - before.restarts));
-    const bool won = now.wins != before.wins || (g_->windows.credits.shown && !creditsBefore);
-    if (g_->ended || g_->windows.credits.shown) {
-        if (won || g_->ended) endAttempt(won ? AttemptEnd::Won : AttemptEnd::GameEnded);
+    Timeline* const t = timeline_.get();
+    if (!t) return;
+    const GameState& g = *g_;
+    const LevelHistory& now = g.history;
+    // Most events leave the level on the board as it was: only a level load
+    // counts a death or a restart.
+    if (g.loads == loadsBefore) {
+        if (play) t->endEvent();
+        if (!g.ended && !g.windows.credits.shown) return;
+    } else if (play) {
+        t->endEvent(static_cast<long>(now.deaths - before.deaths), static_cast<long>(now.restarts - before.restarts));
+    }
+    const bool won = now.wins != before.wins || (g.windows.credits.shown && !creditsBefore);
+    if (g.ended || g.windows.credits.shown) {
+        if (won || g.ended) endAttempt(won ? AttemptEnd::Won : AttemptEnd::GameEnded);
         return;
     }
-    if (g_->loads == loadsBefore) return;
+    if (g.loads == loadsBefore) return;
     switch (now.lastLoad) {
     case LoadCause::Win:
         endAttempt(AttemptEnd::Won);
@@ -93,7 +104,7 @@ void Game::afterEvent(std::optional<Play> play, const LevelHistory& before, unsi
 void Game::startTimeline(TimelineStart why)
 {
     if (keep_ == KeepTimeline::No) return;
-    timeline_ = std::make_unique<Timeline>(*g_, why);
+    timeline_ = std::make_unique<Timeline>(*g_, random_.inner(), why, keyFrameSpacing);
     view_.timeline = random_.timeline = timeline_.get();
 }
 

@@ -53,6 +53,8 @@ public:
     // Called when an attempt at a level ends, with its timeline as it then
     // is (the winning key its last event), before the next level's starts.
     std::function<void(const Timeline& attempt, AttemptEnd how)> attemptEnded;
+    // How often the timelines from now on keep the whole position.
+    KeyFrameSpacing keyFrameSpacing;
 
 private:
     struct Play {

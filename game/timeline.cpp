@@ -11,29 +11,14 @@
 
 namespace {
 
-// ---- an event's first byte: its kind in the low two bits, then what follows ----
-constexpr std::uint8_t kKindBits = 3;
-constexpr std::uint8_t kHasDraws = 4;
-constexpr std::uint8_t kHasBoxes = 8;
-constexpr std::uint8_t kHasAnswers = 16;
-constexpr std::uint8_t kHasLoads = 32;
-constexpr std::uint8_t kHasRandom = 64;  // the random source's state just before it
-
 // ---- the flags of a key frame ----
 constexpr std::uint8_t kFrozen = 1;
 constexpr std::uint8_t kDead = 2;
 constexpr std::uint8_t kWorldOn = 4;
 constexpr std::uint8_t kHoldOn = 8;
 
-// ---- an event's mark: its kind, and what ran in it ----
-constexpr std::uint8_t kMarkDeath = 4;
-constexpr std::uint8_t kMarkRestart = 8;
-constexpr std::uint8_t kMarkBoxes = 16;
-
 // Inside a box that an unrecorded event opened: nothing there is recorded.
 constexpr int kIgnored = INT_MIN;
-
-bool hasValue(PlayKind kind) { return kind == PlayKind::Key || kind == PlayKind::Menu; }
 
 Board startOf(const GameState& g)
 {
@@ -46,59 +31,84 @@ Board startOf(const GameState& g)
     return b;
 }
 
-void countKind(PlayKind kind, PlayCounts& c)
+// The cells where a board differs from the level's start, a run of cells at
+// a time: most runs are as they were.
+CellSet changedCells(const Board& now, const Board& start)
 {
-    if (kind == PlayKind::Key) ++c.keys;
-    if (kind == PlayKind::WorldTick) ++c.worldTicks;
-    if (kind == PlayKind::HoldTick) ++c.holdTicks;
-}
-
-void count(const PlayedEvent& e, PlayCounts& c)
-{
-    countKind(e.kind, c);
-    for (const auto& box : e.boxes)
-        for (const PlayedEvent& inner : box) count(inner, c);
-}
-
-bool isStop(std::uint8_t mark)
-{
-    return static_cast<PlayKind>(mark & kKindBits) == PlayKind::Key || (mark & kMarkDeath);
+    constexpr int kRun = 32;
+    CellSet changed;
+    for (int first = 0; first < kGridCells; first += kRun) {
+        const int end = std::min(first + kRun, kGridCells);
+        const std::size_t bytes = static_cast<std::size_t>(end - first) * sizeof(Code);
+        if (std::memcmp(&now.lv0[first], &start.lv0[first], bytes) == 0 &&
+            std::memcmp(&now.lv1[first], &start.lv1[first], bytes) == 0)
+            continue;
+        for (int cell = first; cell < end; ++cell)
+            if (!(now.lv0[cell] == start.lv0[cell]) || !(now.lv1[cell] == start.lv1[cell])) changed.add(cell);
+    }
+    return changed;
 }
 
 }  // namespace
 
-Timeline::Timeline(const GameState& g, TimelineStart why) : codec_(startOf(g)), mayDiffer_(CellSet::all())
+Timeline::Timeline(const GameState& g, RandomSource& random, TimelineStart why, KeyFrameSpacing spacing)
+    : codec_(startOf(g)), random_(random), spacing_(spacing)
 {
     facts_.startedBy = why;
     facts_.level = g.curlevel;
     facts_.keysAtEntry = g.keys;
-    g.random.saveState(lastRandom_);
-    lastStamp_ = g.random.stateStamp();
-    keepFrame(g);
+    keepFrame(g, 0);
 }
 
 Timeline::~Timeline() = default;
 
+Timeline::Tally& Timeline::Tally::operator+=(const Tally& t)
+{
+    for (std::size_t k = 0; k < kinds.size(); ++k) kinds[k] += t.kinds[k];
+    deaths += t.deaths;
+    restarts += t.restarts;
+    return *this;
+}
+
+Timeline::Tally Timeline::Tally::operator-(const Tally& t) const
+{
+    Tally d = *this;
+    for (std::size_t k = 0; k < kinds.size(); ++k) d.kinds[k] -= t.kinds[k];
+    d.deaths -= t.deaths;
+    d.restarts -= t.restarts;
+    return d;
+}
+
 // ---- key frames ----
 
-void Timeline::keepFrame(const GameState& g)
+void Timeline::keepFrame(const GameState& g, std::uint64_t cellsDrawn)
 {
-    // The block before is complete: it gives back its room.
+    // The block before is complete: it gives back much room it did not use,
+    // and the next starts with as much as it took.
+    std::size_t room = 256;
+    std::size_t draws = 0;
     if (!blocks_.empty()) {
-        blocks_.back().events.resize(blocks_.back().used);
-        blocks_.back().events.shrink_to_fit();
+        Block& before = blocks_.back();
+        if (before.events.capacity() - before.events.size() > before.events.size() / 4) before.events.fit();
+        if (before.draws.capacity() - before.draws.size() > before.draws.size() / 4) before.draws.shrink_to_fit();
+        room += before.events.size() + before.events.size() / 8;
+        draws = before.draws.size() + before.draws.size() / 8;
     }
     Block& b = blocks_.emplace_back();
+    out_ = &b.events;
+    drawsOut_ = &b.draws;
     b.first = events_;
-    codec_.pack(g, mayDiffer_, b.frame);
-    // From here on only the cells that differ now, and those drawn later.
-    Position p;
-    codec_.unpack(b.frame.data(), p);
-    mayDiffer_ = p.changed;
+    b.along = along_;
+    b.drawnAt = cellsDrawn;
+    b.events.reserve(room);
+    b.draws.reserve(draws);
+    codec_.pack(g, changedCells(g.board(), codec_.startBoard()), b.frame);
     b.frame.push_back(static_cast<std::uint8_t>((g.frozen ? kFrozen : 0) | (g.dead ? kDead : 0) |
                                                 (g.windows.enemyCounterOn ? kWorldOn : 0) |
                                                 (g.windows.holdSwitchOn ? kHoldOn : 0)));
-    b.frame.insert(b.frame.end(), lastRandom_.begin(), lastRandom_.end());
+    // The frame holds the random source's state: the next event need not.
+    random_.saveState(b.frame);
+    lastStamp_ = random_.stateStamp();
 }
 
 Timeline::Frame Timeline::frameOf(const Block& b) const
@@ -123,63 +133,84 @@ const Timeline::Block& Timeline::blockOf(std::size_t k) const
 
 // ---- recording ----
 
-void Timeline::beginEvent(const GameState& g, PlayKind kind, int value)
+void Timeline::beforeEvent(const GameState& g, std::uint64_t cellsDrawn)
 {
-    if (at_ < events_) {
-        // Play goes on from a position taken back to: what came after it
-        // goes. The records before it give the random source's state there.
-        const auto kept = std::find_if(blocks_.begin(), blocks_.end(), [this](const Block& b) { return b.first > at_; });
-        blocks_.erase(kept, blocks_.end());
-        Block& b = blocks_.back();
-        lastRandom_ = frameOf(b).random;
-        std::size_t end = 0;
-        walk(b, at_, lastRandom_, [&end](std::size_t, const PlayedEvent&, std::size_t next) { end = next; });
-        b.used = end;
-        marks_.resize(at_);
-        events_ = at_;
-        lastStamp_ = ~g.random.stateStamp();
-    }
-    // The random source's state is kept when it moved since the last event
-    // began (its draws, a restart, a script's rnd): never for a plain step.
-    randomMoved_ = false;
-    const std::uint64_t stamp = g.random.stateStamp();
-    if (stamp != lastStamp_) {
-        lastStamp_ = stamp;
-        scratchRandom_.clear();
-        g.random.saveState(scratchRandom_);
-        if (scratchRandom_ != lastRandom_) {
-            std::swap(scratchRandom_, lastRandom_);
-            randomMoved_ = true;
-        }
-    }
+    if (at_ != events_) dropRedo();
     const Block& last = blocks_.back();
-    if (events_ - last.first >= kKeyFrameEvery || last.drawn >= kCellsPerKeyFrame) {
-        keepFrame(g);
-        randomMoved_ = false;
-    }
-    redo_.clear();
-    recording_ = true;
-    kind_ = kind;
-    value_ = value;
+    if (events_ >= last.first + spacing_.events || cellsDrawn >= last.drawnAt + spacing_.cellsDrawn)
+        keepFrame(g, cellsDrawn);
+    nextLook_ = std::min(events_ + kLookEvery, blocks_.back().first + spacing_.events);
+}
+
+void Timeline::noteRandom(std::uint64_t stamp)
+{
+    lastStamp_ = stamp;
+    randomBefore_.clear();
+    random_.saveState(randomBefore_);
+    const std::size_t n = randomBefore_.size();
+    std::uint8_t* at = putVarint(n, out_->room(10 + n));
+    std::memcpy(at, randomBefore_.data(), n);
+    out_->wrote(at + n);
+    head_ |= kHasRandom;
+}
+
+void Timeline::endLastBlockAt(std::size_t k)
+{
+    Block& b = blocks_.back();
+    Bytes random;
+    Reader end{b.events.data(), b.draws.data()};
+    walk(b, k, random, [&end](std::uint8_t, const PlayedEvent&, const std::array<long, 2>&, const Reader& next) {
+        end = next;
+    });
+    b.events.truncate(static_cast<std::size_t>(end.data - b.events.data()));
+    b.draws.resize(static_cast<std::size_t>(end.draws - b.draws.data()));
+}
+
+void Timeline::abandonEvent()
+{
+    if (!recording_) return;
+    recording_ = false;
+    --along_.kinds[head_ & kKindBits];
+    // Its bytes and draws go.
+    endLastBlockAt(events_);
     drawn_ = 0;
     nodes_.clear();
     open_.clear();
-    draws_.clear();
     answers_.clear();
+    lastStamp_ = ~random_.stateStamp();
+    unforeseen_ = false;
+}
+
+// Play goes on from a position taken back to: what came after it goes.
+void Timeline::dropRedo()
+{
+    redo_.clear();
+    dropped_ += liveAlong_ - along_;
+    const auto kept = std::find_if(blocks_.begin(), blocks_.end(), [this](const Block& b) { return b.first > at_; });
+    blocks_.erase(kept, blocks_.end());
+    endLastBlockAt(at_);
+    out_ = &blocks_.back().events;
+    drawsOut_ = &blocks_.back().draws;
+    marks_.resize(at_);
+    events_ = at_;
 }
 
 // The tree of the event is made when its first box opens: most events open none.
 void Timeline::openBox()
 {
     if (!recording_) return;
+    // While the box is open the driver may decide draws of its own.
+    unforeseen_ = true;
     if (nodes_.empty()) {
-        nodes_.push_back({kind_, value_, {}});
+        // The event itself: its kind and value are written already.
+        nodes_.push_back({static_cast<PlayKind>(head_ & kKindBits), 0, {}});
         open_.assign(1, 0);
     }
     const int top = open_.back();
     if (top >= 0) {
         nodes_[static_cast<std::size_t>(top)].boxes.emplace_back();
         open_.push_back(-1 - top);
+        if (top == 0) head_ |= kHasBoxes;
     } else {
         open_.push_back(kIgnored);
     }
@@ -211,7 +242,9 @@ void Timeline::endInnerEvent()
 
 void Timeline::noteAnswer(const std::string& text)
 {
-    if (recording_) answers_.push_back(text);
+    if (!recording_) return;
+    answers_.push_back(text);
+    head_ |= kHasAnswers;
 }
 
 void Timeline::encodeEvent(int node, Bytes& out) const
@@ -226,70 +259,58 @@ void Timeline::encodeEvent(int node, Bytes& out) const
     }
 }
 
-void Timeline::endEvent(long deaths, long restarts)
+void Timeline::endFullerEvent(long deaths, long restarts)
 {
-    if (!recording_) return;
     recording_ = false;
-    Block& out = blocks_.back();
-    out.drawn += drawn_;
-    const bool boxes = !nodes_.empty() && !nodes_[0].boxes.empty();
-    const bool loads = deaths > 0 || restarts > 0;
-    const bool moved = randomMoved_;
-    std::uint8_t* at = out.room(1 + 5 + 10 + 8 * draws_.size());
-    *at++ = static_cast<std::uint8_t>(static_cast<std::uint8_t>(kind_) | (draws_.empty() ? 0 : kHasDraws) |
-                                      (boxes ? kHasBoxes : 0) | (answers_.empty() ? 0 : kHasAnswers) |
-                                      (loads ? kHasLoads : 0) | (moved ? kHasRandom : 0));
-    if (hasValue(kind_)) at = putVarint(static_cast<std::uint32_t>(value_), at);
-    if (!draws_.empty()) {
-        at = putVarint(draws_.size(), at);
-        std::memcpy(at, draws_.data(), 8 * draws_.size());
-        at += 8 * draws_.size();
+    if (drawn_ > 0) {
+        head_ |= kHasDraws;
+        out_->wrote(putVarint(drawn_, out_->room(10)));
+        drawn_ = 0;
     }
-    out.wrote(at);
-    // What ran in boxes, the answers, the restarts and the random source's
-    // state are rarer: a vector's own appending does for them.
-    if (boxes || !answers_.empty() || loads || moved) {
-        Bytes& bytes = tail_;
-        bytes.clear();
-        {
-            if (boxes) {
-                const Node& root = nodes_[0];
-                putVarint(root.boxes.size(), bytes);
-                for (const auto& box : root.boxes) {
-                    putVarint(box.size(), bytes);
-                    for (const int inner : box) encodeEvent(inner, bytes);
-                }
-            }
-            if (!answers_.empty()) {
-                putVarint(answers_.size(), bytes);
-                for (const std::string& a : answers_) {
-                    putVarint(a.size(), bytes);
-                    bytes.insert(bytes.end(), a.begin(), a.end());
-                }
-            }
-            if (loads) {
-                putVarint(static_cast<std::uint64_t>(deaths), bytes);
-                putVarint(static_cast<std::uint64_t>(restarts), bytes);
-            }
-            if (moved) {
-                putVarint(lastRandom_.size(), bytes);
-                bytes.insert(bytes.end(), lastRandom_.begin(), lastRandom_.end());
-            }
+    if (deaths > 0) head_ |= kDeath;
+    if (restarts > 0) head_ |= kRestart;
+    if (head_ & (kHasBoxes | kHasAnswers | kDeath | kRestart)) writeRarer(deaths, restarts);
+    ended();
+    // The next event's state follows from this one's draws, unless the
+    // source moved otherwise in it.
+    const std::uint64_t stamp = random_.stateStamp();
+    lastStamp_ = unforeseen_ ? ~stamp : stamp;
+    unforeseen_ = false;
+}
+
+// What ran in the event's boxes, the answers, its deaths and restarts: rarer
+// than the rest, so a vector's own appending does for them.
+void Timeline::writeRarer(long deaths, long restarts)
+{
+    Bytes& bytes = tail_;
+    bytes.clear();
+    if (head_ & kHasBoxes) {
+        const Node& root = nodes_[0];
+        putVarint(root.boxes.size(), bytes);
+        for (const auto& box : root.boxes) {
+            putVarint(box.size(), bytes);
+            for (const int inner : box) encodeEvent(inner, bytes);
         }
-        out.append(bytes);
     }
-    marks_.push_back(static_cast<std::uint8_t>(static_cast<std::uint8_t>(kind_) | (deaths > 0 ? kMarkDeath : 0) |
-                                               (restarts > 0 ? kMarkRestart : 0) | (boxes ? kMarkBoxes : 0)));
-    ++events_;
-    ++at_;
-    countKind(kind_, facts_.played);
-    for (std::size_t n = 1; n < nodes_.size(); ++n) countKind(nodes_[n].kind, facts_.played);
-    facts_.played.deaths += deaths;
-    facts_.played.restarts += restarts;
-    if (!nodes_.empty()) {
-        nodes_.clear();
-        open_.clear();
+    if (head_ & kHasAnswers) {
+        putVarint(answers_.size(), bytes);
+        for (const std::string& a : answers_) {
+            putVarint(a.size(), bytes);
+            bytes.insert(bytes.end(), a.begin(), a.end());
+        }
     }
+    if (head_ & (kDeath | kRestart)) {
+        putVarint(static_cast<std::uint64_t>(deaths), bytes);
+        putVarint(static_cast<std::uint64_t>(restarts), bytes);
+    }
+    out_->append(bytes.data(), bytes.size());
+    // The events that ran in boxes are played too.
+    for (std::size_t n = 1; n < nodes_.size(); ++n) ++along_.kinds[static_cast<std::size_t>(nodes_[n].kind)];
+    along_.deaths += deaths;
+    along_.restarts += restarts;
+    nodes_.clear();
+    open_.clear();
+    answers_.clear();
 }
 
 // ---- reading events back ----
@@ -308,17 +329,29 @@ const std::uint8_t* Timeline::decodeTree(const std::uint8_t* data, PlayedEvent& 
     return data;
 }
 
-const std::uint8_t* Timeline::decodeEvent(const std::uint8_t* data, PlayedEvent& e, Bytes* random,
-                                          std::array<long, 2>* loads)
+void Timeline::countInner(const std::vector<PlayedEvent>& box, Tally& tally)
 {
-    const std::uint8_t head = *data++;
+    for (const PlayedEvent& e : box) {
+        ++tally.kinds[static_cast<std::size_t>(e.kind)];
+        for (const auto& inner : e.boxes) countInner(inner, tally);
+    }
+}
+
+void Timeline::decodeEvent(std::uint8_t head, Reader& at, PlayedEvent& e, Bytes* random, std::array<long, 2>* loads)
+{
+    const std::uint8_t* data = at.data;
+    if (head & kHasRandom) {
+        const std::size_t n = getVarint(data);
+        if (random) random->assign(data, data + n);
+        data += n;
+    }
     e.kind = static_cast<PlayKind>(head & kKindBits);
     e.value = hasValue(e.kind) ? static_cast<int>(getVarint(data)) : 0;
     e.draws.clear();
     if (head & kHasDraws) {
-        e.draws.resize(getVarint(data));
-        std::memcpy(e.draws.data(), data, 8 * e.draws.size());
-        data += 8 * e.draws.size();
+        const std::size_t n = getVarint(data);
+        e.draws.assign(at.draws, at.draws + n);
+        at.draws += n;
     }
     e.boxes.clear();
     if (head & kHasBoxes) data = decodeTree(data, e);
@@ -331,56 +364,45 @@ const std::uint8_t* Timeline::decodeEvent(const std::uint8_t* data, PlayedEvent&
             data += n;
         }
     }
-    if (head & kHasLoads) {
-        const long deaths = static_cast<long>(getVarint(data));
-        const long restarts = static_cast<long>(getVarint(data));
-        if (loads) *loads = {deaths, restarts};
+    std::array<long, 2> counts{};
+    if (head & (kDeath | kRestart)) {
+        counts[0] = static_cast<long>(getVarint(data));
+        counts[1] = static_cast<long>(getVarint(data));
     }
-    if (head & kHasRandom) {
-        const std::size_t n = getVarint(data);
-        if (random) random->assign(data, data + n);
-        data += n;
-    }
-    return data;
+    if (loads) *loads = counts;
+    at.data = data;
 }
 
 template <class Visit>
 void Timeline::walk(const Block& b, std::size_t last, Bytes& random, Visit visit) const
 {
     PlayedEvent e;
-    const std::uint8_t* data = b.events.data();
+    std::array<long, 2> loads{};
+    Reader at{b.events.data(), b.draws.data()};
     for (std::size_t k = b.first; k < last; ++k) {
-        data = decodeEvent(data, e, &random);
-        visit(k, e, static_cast<std::size_t>(data - b.events.data()));
+        decodeEvent(marks_[k], at, e, &random, &loads);
+        visit(marks_[k], e, loads, at);
     }
 }
 
 void Timeline::forEachEvent(const std::function<void(const PlayedEvent&)>& visit) const
 {
     Bytes random;
-    for (const Block& b : blocks_) {
-        if (b.first >= at_) break;
-        const std::size_t last = &b == &blocks_.back() ? at_ : std::min(at_, (&b + 1)->first);
-        walk(b, last, random, [&visit](std::size_t, const PlayedEvent& e, std::size_t) { visit(e); });
+    for (std::size_t n = 0; n < blocks_.size() && blocks_[n].first < at_; ++n) {
+        const Block& b = blocks_[n];
+        const std::size_t last = n + 1 < blocks_.size() ? std::min(at_, blocks_[n + 1].first) : at_;
+        walk(b, last, random,
+             [&](std::uint8_t, const PlayedEvent& e, const std::array<long, 2>&, const Reader&) { visit(e); });
     }
 }
 
 AttemptFacts Timeline::facts() const
 {
     AttemptFacts f = facts_;
-    PlayedEvent e;
-    for (const Block& b : blocks_) {
-        if (b.first >= at_) break;
-        const std::size_t last = &b == &blocks_.back() ? at_ : std::min(at_, (&b + 1)->first);
-        const std::uint8_t* data = b.events.data();
-        for (std::size_t k = b.first; k < last; ++k) {
-            std::array<long, 2> loads{};
-            data = decodeEvent(data, e, nullptr, &loads);
-            count(e, f.along);
-            f.along.deaths += loads[0];
-            f.along.restarts += loads[1];
-        }
-    }
+    f.along = along_.counts();
+    Tally played = at_ == events_ ? along_ : liveAlong_;
+    played += dropped_;
+    f.played = played.counts();
     return f;
 }
 
@@ -388,7 +410,7 @@ std::size_t Timeline::memoryBytes() const
 {
     std::size_t bytes = sizeof *this + blocks_.capacity() * sizeof(Block) + marks_.capacity() +
                         redo_.capacity() * sizeof(std::uint32_t);
-    for (const Block& b : blocks_) bytes += b.frame.capacity() + b.events.capacity();
+    for (const Block& b : blocks_) bytes += b.frame.capacity() + b.events.capacity() + b.draws.capacity() * sizeof(double);
     // The game that plays events again holds a copy of the level set.
     if (replay_) bytes += sizeof(GameState);
     return bytes;
@@ -398,27 +420,38 @@ std::size_t Timeline::memoryBytes() const
 
 void Timeline::goTo(GameState& g, std::size_t k)
 {
-    // Leaving the live end: its random source's state is in no record yet.
+    // Leaving the live end: its random source's state and counts are in no
+    // record yet.
     if (at_ == events_) {
         liveEnd_.clear();
-        g.random.saveState(liveEnd_);
+        random_.saveState(liveEnd_);
+        liveAlong_ = along_;
     }
     const Block& b = blockOf(k);
     Frame f = frameOf(b);
     Board board = f.position.board;
     PlayValues values = f.position.values;
     bool frozen = f.frozen, dead = f.dead, worldOn = f.worldOn, holdOn = f.holdOn;
+    along_ = b.along;
+    // The random source's state before event k: the last one kept up to
+    // there, and the draws made since drawn again from it.
     Bytes& random = f.random;
-    // Each event's record holds the random source's state just before it,
-    // when that moved: the one before event k is what comes last up to k.
-    std::size_t end = 0;
+    std::size_t drawnSince = 0;
+    Reader end{b.events.data(), b.draws.data()};
     if (k > b.first) {
         if (!replay_) replay_ = std::make_unique<TimelineReplay>(g);
         replay_->place(board, values, frozen, dead, worldOn, holdOn);
-        walk(b, k, random, [this, &end](std::size_t, const PlayedEvent& e, std::size_t next) {
-            replay_->play(e);
-            end = next;
-        });
+        walk(b, k, random,
+             [&](std::uint8_t head, const PlayedEvent& e, const std::array<long, 2>& loads, const Reader& next) {
+                 replay_->play(e);
+                 ++along_.kinds[static_cast<std::size_t>(e.kind)];
+                 for (const auto& box : e.boxes) countInner(box, along_);
+                 along_.deaths += loads[0];
+                 along_.restarts += loads[1];
+                 if (head & kHasRandom) drawnSince = 0;
+                 drawnSince += e.draws.size();
+                 end = next;
+             });
         const GameState& r = replay_->state();
         board = r.board();
         values = PositionCodec::valuesOf(r);
@@ -429,9 +462,11 @@ void Timeline::goTo(GameState& g, std::size_t k)
     }
     if (k == events_) {
         random = liveEnd_;
-    } else if (end < b.used) {
+        drawnSince = 0;
+    } else if (marks_[k] & kHasRandom) {
         PlayedEvent next;
-        decodeEvent(b.events.data() + end, next, &random);
+        decodeEvent(marks_[k], end, next, &random);
+        drawnSince = 0;
     }
     const Board& live = g.board();
     for (int cell = 0; cell < kGridCells; ++cell)
@@ -442,8 +477,10 @@ void Timeline::goTo(GameState& g, std::size_t k)
     g.dead = dead;
     if (g.windows.enemyCounterOn != worldOn) g.setTimer(Timer::EnemyCounter, worldOn);
     if (g.windows.holdSwitchOn != holdOn) g.setTimer(Timer::HoldSwitch, holdOn);
-    g.random.restoreState(random.data());
+    random_.restoreState(random.data());
+    for (std::size_t n = 0; n < drawnSince; ++n) random_.draw();
     at_ = k;
+    nextLook_ = 0;
 }
 
 long Timeline::undo(GameState& g, int n)

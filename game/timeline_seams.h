@@ -3,8 +3,9 @@
 
 // The view and the random source as the event driver hands them to the
 // rules: each passes everything on to the one the game was given, and tells
-// the timeline of the level in play what it keeps (the cells drawn, the
-// boxes opened, the answers given, the draws made).
+// the timeline of the level in play what it keeps (the boxes opened, the
+// answers given, the draws made, a reseed). The view counts the cells drawn,
+// with or without a timeline, which is all a drawn cell costs it.
 #pragma once
 
 #include "game/timeline.h"
@@ -15,10 +16,11 @@ class TimelineView : public ForwardingView {
 public:
     using ForwardingView::ForwardingView;
     Timeline* timeline = nullptr;
+    std::uint64_t cellsDrawn = 0;  // since the game began
 
     void showPicture(int cell, int pic) override
     {
-        if (timeline) timeline->touch(cell);
+        ++cellsDrawn;
         inner_.showPicture(cell, pic);
     }
     void messageBox(const Message& title, const Message& text, bool infoIcon) override
@@ -55,6 +57,8 @@ class TimelineRandom : public RandomSource {
 public:
     explicit TimelineRandom(RandomSource& inner) : inner_(inner) {}
     Timeline* timeline = nullptr;
+    // The source it draws from: the timeline keeps its state.
+    RandomSource& inner() { return inner_; }
 
     double draw() override
     {
@@ -62,7 +66,11 @@ public:
         if (timeline) timeline->noteDraw(x);
         return x;
     }
-    void reseed() override { inner_.reseed(); }
+    void reseed() override
+    {
+        inner_.reseed();
+        if (timeline) timeline->noteReseed();
+    }
     void saveState(Bytes& out) const override { inner_.saveState(out); }
     const std::uint8_t* restoreState(const std::uint8_t* data) override { return inner_.restoreState(data); }
     std::uint64_t stateStamp() const override { return inner_.stateStamp(); }

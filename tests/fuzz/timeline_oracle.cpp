@@ -65,11 +65,12 @@ struct OracleGame {
     ScriptRandom random;
     Game game{view, random};
 
-    OracleGame(const std::string& path, std::uint64_t seed)
+    OracleGame(const std::string& path, std::uint64_t seed, KeyFrameSpacing spacing = {})
     {
         view.game = &game;
         view.path = path;
         random.seed(seed);
+        game.keyFrameSpacing = spacing;
         game.start();
     }
     void play(const Planned& p)
@@ -185,7 +186,9 @@ bool takesKeys(const GameState& g) { return !g.ended && g.windows.form1Visible &
 std::string checkTimeline(const std::string& path, ByteSource& bytes, int events)
 {
     const std::uint64_t seed = bytes.next() * 65536ull + bytes.next() * 256ull + bytes.next();
-    OracleGame a(path, seed);
+    // Key frames a few events apart, so that moves back cross many of them
+    // and land on every event between.
+    OracleGame a(path, seed, {1 + seed % 13, 16 + seed % 200});
     Model m;
     for (int k = 0; k < events && !a.game.state().ended && !bytes.exhausted(); ++k) {
         const GameState& g = a.game.state();

@@ -21,11 +21,12 @@ TEST(TimelineOracle, TakingMovesBackEndsWhereTheDirectRunEnds)
         (root / "tests/scripts/world/tick_inside_box.txt").string(),
         (root / "tests/scripts/levels/sets/flow.txt").string(),
         (root / "bench/busy-level.txt").string(),
+        // Enemies that wander onto falling floor, which gives way under them.
+        (root / "tests/scripts/timeline/crumble.txt").string(),
     };
     for (const std::string& set : sets)
         for (std::uint64_t seed = 1; seed <= 600; ++seed) {
             ByteSource bytes(seed);
-            // Longer than a few key frames: a key frame every 64 positions.
             ASSERT_EQ(checkTimeline(set, bytes, 320), "") << set << " seed " << seed;
         }
 }

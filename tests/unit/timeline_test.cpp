@@ -15,6 +15,7 @@
 #include "replay/script_language.h"
 #include "replay/script_runner.h"
 #include "replay/timeline_script.h"
+#include "tests/unit/test_game.h"
 
 namespace {
 
@@ -85,6 +86,52 @@ TEST(Timeline, EveryRandomSourceGivesTheSameDrawsFromAStateItSaved)
     }
 }
 
+namespace {
+
+// A game on the clock's source, on a level where a random enemy walled into
+// a corner draws at every world tick.
+struct ClockGame {
+    ScratchDir dir;
+    RecorderView view;
+    ClockRandom clock;
+    Game game{view, clock};
+
+    ClockGame()
+    {
+        const TestLevel walk{"", "Walk", {{112, "18"}, {16, "09"}, {1, "11"}, {15, "11"}, {17, "11"}, {31, "11"}}, {}};
+        view.write = [](const std::string&) {};
+        view.files.push_back(dir.write("walk.txt", levelSetText({walk})));
+        game.start();
+    }
+    Bytes state() const
+    {
+        Bytes out;
+        clock.saveState(out);
+        return out;
+    }
+};
+
+}  // namespace
+
+// The clock's source is reseeded at every level load, so that what it draws
+// after a restart does not follow from what it drew before: a rewind past
+// the ticks after a restart still gives back its state there.
+TEST(Timeline, TheClocksStateComesBackAfterARestart)
+{
+    ClockGame c;
+    c.game.worldTick();
+    c.game.key(kKeyR);
+    const Bytes restarted = c.state();
+    c.game.worldTick();
+    c.game.worldTick();
+    const Bytes later = c.state();
+    ASSERT_NE(later, restarted);
+    ASSERT_EQ(c.game.rewind(2).events, 2);
+    EXPECT_EQ(c.state(), restarted);
+    c.game.redo(2);
+    EXPECT_EQ(c.state(), later);
+}
+
 TEST(Timeline, AScriptsQueueComesBackWithTheState)
 {
     ScriptRandom r;
@@ -106,19 +153,22 @@ TEST(Timeline, FactsCountThePlayAsItStandsAndWhatWasTakenBack)
              // A step, two ticks of which the second kills, three ticks inside the death box.
              "key left\ntick\nduring-box tick 3\ntick\n"
              // Taken back to before the fatal tick, then on again: R, a hold tick.
-             "undo\nkey r\nhold\nrewind 2\nredo\n");
+             "undo\nkey r\nhold\nrewind 2\nredo\n"
+             // The About box with two ticks inside it, then a hold rewound.
+             "during-box tick 2\nmenu about\nhold\nrewind\n");
     ASSERT_EQ(p.status, 0) << p.err.str();
     const Timeline* t = p.runner.game().timeline();
     ASSERT_NE(t, nullptr);
     const AttemptFacts f = t->facts();
     EXPECT_EQ(f.startedBy, TimelineStart::Password);
     EXPECT_EQ(f.level, 4);
-    // Along: key left, tick, R; the hold was rewound and not redone.
-    EXPECT_EQ(f.along, (PlayCounts{2, 1, 0, 0, 1}));
-    // Played: both keys, the five world ticks (three in the box), the hold, the death, R.
-    EXPECT_EQ(f.played, (PlayCounts{2, 5, 1, 1, 1}));
+    // Along: key left, tick, R, the ticks in the About box; the holds were
+    // rewound and not redone.
+    EXPECT_EQ(f.along, (PlayCounts{2, 3, 0, 0, 1}));
+    // Played: both keys, the seven world ticks (five in boxes), both holds, the death, R.
+    EXPECT_EQ(f.played, (PlayCounts{2, 7, 2, 1, 1}));
     EXPECT_EQ(f.undos, 1);
-    EXPECT_EQ(f.rewinds, 2);
+    EXPECT_EQ(f.rewinds, 3);
     EXPECT_EQ(f.redos, 1);
     EXPECT_TRUE(f.tookBack());
 }
