@@ -479,6 +479,9 @@ void Timeline::goTo(GameState& g, std::size_t k)
     if (g.windows.holdSwitchOn != holdOn) g.setTimer(Timer::HoldSwitch, holdOn);
     random_.restoreState(random.data());
     for (std::size_t n = 0; n < drawnSince; ++n) random_.draw();
+    // The next event keeps the state: where it came from (event k's own, or
+    // the live end's) goes once play goes on from here.
+    lastStamp_ = ~random_.stateStamp();
     at_ = k;
     nextLook_ = 0;
 }

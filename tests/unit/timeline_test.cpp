@@ -132,6 +132,26 @@ TEST(Timeline, TheClocksStateComesBackAfterARestart)
     EXPECT_EQ(c.state(), later);
 }
 
+// Play goes on from just after a restart, where the step taken back had
+// drawn nothing: the state the step kept goes with it, and the new step
+// must keep it again.
+TEST(Timeline, TheClocksStateComesBackWherePlayWentOnAfterARestart)
+{
+    ClockGame c;
+    c.game.worldTick();
+    c.game.key(kKeyR);
+    const Bytes restarted = c.state();
+    c.game.key(kKeyLeft);
+    ASSERT_EQ(c.game.undo(1).events, 1);
+    ASSERT_EQ(c.state(), restarted);
+    c.game.key(kKeyRight);
+    c.game.worldTick();
+    c.game.worldTick();
+    ASSERT_NE(c.state(), restarted);
+    ASSERT_EQ(c.game.rewind(2).events, 2);
+    EXPECT_EQ(c.state(), restarted);
+}
+
 TEST(Timeline, AScriptsQueueComesBackWithTheState)
 {
     ScriptRandom r;
