@@ -10,6 +10,7 @@
 #include "game/game_events.h"
 #include "play/null_view.h"
 #include "play/position_codec.h"
+#include "play/splitmix64.h"
 #include "replay/script_language.h"
 #include "replay/script_random.h"
 
@@ -60,16 +61,49 @@ private:
     }
 };
 
+// A source as the clock's is: its whole state one word, which is its stamp,
+// and a new seed at every level load, so that what it draws after a death
+// or a restart does not follow from what it drew before; the new seed comes
+// from the old, so that the direct run meets the same draws.
+class ReseededRandom : public RandomSource {
+public:
+    explicit ReseededRandom(std::uint64_t seed) : engine_(seed) {}
+    double draw() override { return engine_.nextDraw(); }
+    void reseed() override { engine_ = SplitMix64(SplitMix64(engine_.state()).next()); }
+    void saveState(Bytes& out) const override { putWord(engine_.state(), out); }
+    const std::uint8_t* restoreState(const std::uint8_t* data) override
+    {
+        engine_ = SplitMix64(getWord(data));
+        return data;
+    }
+    std::uint64_t stateStamp() const override { return engine_.state(); }
+
+private:
+    SplitMix64 engine_;
+};
+
+// The two games' source: a script's seed (whose stamp counts its changes),
+// or, for odd seeds, one reseeded as the clock's is.
+struct OracleRandom {
+    ScriptRandom script;
+    ReseededRandom reseeded;
+    RandomSource& source;
+
+    explicit OracleRandom(std::uint64_t seed) : reseeded(seed), source(seed % 2 ? static_cast<RandomSource&>(reseeded) : script)
+    {
+        script.seed(seed);
+    }
+};
+
 struct OracleGame {
     OracleView view;
-    ScriptRandom random;
-    Game game{view, random};
+    OracleRandom random;
+    Game game{view, random.source};
 
-    OracleGame(const std::string& path, std::uint64_t seed, KeyFrameSpacing spacing = {})
+    OracleGame(const std::string& path, std::uint64_t seed, KeyFrameSpacing spacing = {}) : random(seed)
     {
         view.game = &game;
         view.path = path;
-        random.seed(seed);
         game.keyFrameSpacing = spacing;
         game.start();
     }
@@ -85,11 +119,11 @@ struct OracleGame {
     std::string whole() const
     {
         const GameState& g = game.state();
-        std::string out = stateLine(g, random.queued());
+        std::string out = stateLine(g, random.script.queued());
         for (int row = 0; row < kSide; ++row) out += "\n" + rowText(g, row, 0) + " " + rowText(g, row, 1);
         for (const int v : PositionCodec::valuesOf(g)) out += " " + std::to_string(v);
         Bytes state;
-        random.saveState(state);
+        random.source.saveState(state);
         out += "\nrandom";
         for (const std::uint8_t b : state) out += " " + std::to_string(b);
         return out;
@@ -187,8 +221,10 @@ std::string checkTimeline(const std::string& path, ByteSource& bytes, int events
 {
     const std::uint64_t seed = bytes.next() * 65536ull + bytes.next() * 256ull + bytes.next();
     // Key frames a few events apart, so that moves back cross many of them
-    // and land on every event between.
-    OracleGame a(path, seed, {1 + seed % 13, 16 + seed % 200});
+    // and land on every event between; or as far apart as in play, so that
+    // moves back play many events again.
+    const KeyFrameSpacing spacing = seed / 2 % 2 ? KeyFrameSpacing{} : KeyFrameSpacing{1 + seed % 13, 16 + seed % 200};
+    OracleGame a(path, seed, spacing);
     Model m;
     for (int k = 0; k < events && !a.game.state().ended && !bytes.exhausted(); ++k) {
         const GameState& g = a.game.state();

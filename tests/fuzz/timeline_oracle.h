@@ -8,7 +8,8 @@
 // line, the keys held and the random source's state. Bytes decide the
 // stream (which event, its count, a password's answer, the ticks that run
 // inside each box it opens); the draws come from one seeded generator in
-// both games. Shared by the fuzz target and the unit test.
+// both games (a script's, or one reseeded at every level load as the
+// clock's is). Shared by the fuzz target and the unit test.
 #pragma once
 
 #include <cstddef>
