@@ -3,17 +3,11 @@
 
 #include "records/qt/attempt_counts.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
 
 constexpr int kTickMs = 75;  // the world tick's own period
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("AttemptCounts", text);
-}
 
 }  // namespace
 
