@@ -4,8 +4,7 @@
 #include "checker/level_checks.h"
 
 #include <array>
-#include <filesystem>
-#include <unordered_map>
+#include <map>
 
 #include "checker/check_context.h"
 #include "levels/level_data.h"
@@ -41,7 +40,7 @@ public:
     {
     }
 
-    void run(const std::string& path, std::unordered_map<std::string_view, int>& firstWithName)
+    void run(const std::string& path, std::map<std::string_view, int>& firstWithName)
     {
         checkSkippedText();
         checkName(firstWithName);
@@ -86,7 +85,7 @@ private:
         }
     }
 
-    void checkName(std::unordered_map<std::string_view, int>& firstWithName)
+    void checkName(std::map<std::string_view, int>& firstWithName)
     {
         const std::string& name = item(1);
         if (name.empty()) {
@@ -202,9 +201,7 @@ private:
         const Spot& token = floor(tile::CreditsToken);
         if (token.count == 0 || path.empty()) return;
         // The game opens a set by its whole path: a bare "Brimvale.txt" is the own set too.
-        std::error_code ec;
-        const std::filesystem::path whole = std::filesystem::absolute(path, ec);
-        if (!isOwnLevelSet(ec ? path : whole.string()))
+        if (!isOwnLevelSet(wholePath(path)))
             addAtCell(Severity::Note,
                       BRIMVALE_TEXT("Checker", "the credits token \"45\" does nothing here: only the game's own set, a file named "
                                    "\"Brimvale.txt\", has credits"),
@@ -259,6 +256,6 @@ private:
 
 void checkLevels(CheckContext& cx, const std::string& path)
 {
-    std::unordered_map<std::string_view, int> firstWithName;
+    std::map<std::string_view, int> firstWithName;
     for (int level = 1; level <= cx.read().numlevels; ++level) LevelCheck(cx, level).run(path, firstWithName);
 }

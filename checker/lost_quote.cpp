@@ -28,10 +28,11 @@ void foldLostQuote(CheckContext& cx, std::vector<Finding>& out, std::size_t from
 
     // What lies after the opening quote follows from it: counted, not listed.
     int counts[3] = {0, 0, 0};
-    const auto folded = std::stable_partition(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), [&](const Finding& f) {
-        return f.line < opening.line || (f.line == opening.line && f.lineColumn <= opening.column);
+    const auto folded = std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), [&](const Finding& f) {
+        const bool after = f.line > opening.line || (f.line == opening.line && f.lineColumn > opening.column);
+        if (after) ++counts[static_cast<int>(f.severity)];
+        return after;
     });
-    for (auto k = folded; k != out.end(); ++k) ++counts[static_cast<int>(k->severity)];
     out.erase(folded, out.end());
 
     const Message where(BRIMVALE_TEXT("Checker", "line %1, column %2"),

@@ -4,7 +4,6 @@
 #include "hints/hint_position.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "levels/cell_set.h"
@@ -17,9 +16,8 @@ std::optional<HintPosition> hintPositionOf(const GameState& g)
 {
     if (g.ended || g.numlevels == 0 || g.curlevel < 1 || g.curlevel > g.numlevels || g.windows.credits.shown)
         return std::nullopt;
-    std::error_code ec;
     HintPosition at;
-    at.setPath = std::filesystem::absolute(g.levelfile, ec).string();
+    at.setPath = wholePath(g.levelfile);
     at.level = g.curlevel;
     at.stored = g.levelrows[g.curlevel];
     at.position = positionOf(g);

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 
+#include <unistd.h>
+
 #include "levels/level_data.h"
 #include "levels/text_lines.h"
 
@@ -168,6 +170,15 @@ ItemScan scanItems(std::string_view t, std::size_t keepAtMost, std::vector<ItemP
         ++scan.count;
     }
     return scan;
+}
+
+std::string wholePath(const std::string& path)
+{
+    if (path.starts_with('/')) return path;
+    std::string folder(4096, '\0');
+    if (!getcwd(folder.data(), folder.size())) return path;
+    folder.resize(std::strlen(folder.c_str()));
+    return folder + (folder.ends_with('/') ? "" : "/") + path;
 }
 
 FileBytes readFileBytes(const std::string& path)

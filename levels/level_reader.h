@@ -70,6 +70,12 @@ struct FileBytes {
 // The whole file, or why it cannot be read.
 FileBytes readFileBytes(const std::string& path);
 
+// `path` from the root, as std::filesystem::absolute makes it (the working
+// folder before a relative path), without the path parser and error reports
+// of std::filesystem that come with it into the browser version's download;
+// `path` as it is when the working folder cannot be read.
+std::string wholePath(const std::string& path);
+
 // What the game makes of a level set's bytes. The problems that make a file
 // no level set at all (NotText: a NUL byte; NoBoard: not one row of any level
 // is 30 digits) are judged here and nowhere else, so the game and the checker

@@ -3,6 +3,8 @@
 
 // The item syntax of level-set files, their decoding, and the files the
 // game refuses.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "levels/level_reader.h"
@@ -188,4 +190,11 @@ TEST(LevelSetFile, MessagesNameTheFile)
     const std::string text = problemMessage("/tmp/x.txt", read).english();
     EXPECT_NE(text.find("\"/tmp/x.txt\""), std::string::npos);
     EXPECT_NE(text.find("no whole level"), std::string::npos);
+}
+
+TEST(LevelSetFile, WholePathAsTheStandardLibraryMakesIt)
+{
+    const char* paths[] = {"Brimvale.txt", "sets/mine.txt", "/tmp/x.txt", "./a.txt", "../b.txt", "/"};
+    for (const std::string path : paths)
+        EXPECT_EQ(wholePath(path), std::filesystem::absolute(path).string()) << '"' << path << '"';
 }
