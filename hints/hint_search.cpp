@@ -42,12 +42,17 @@ SearchOptions optionsFor(const HintPosition& at, SearchMethod method, int ticksP
 // no win is a proof from either, since both drop only positions that can
 // never win. Most positions are solved before the quick search would start,
 // so that their hint is a shortest way, and the same every time.
+SearchResult searchAlone(const LevelChoice& level, const HintPosition& at, int ticksPerMove, double seconds,
+                         const HintLimits& limits, const std::atomic<bool>* cancel)
+{
+    return solveLevel(level,
+                      optionsFor(at, SearchMethod::Informed, ticksPerMove, seconds, 1, limits.memoryBytes, cancel));
+}
+
 SearchResult search(const LevelChoice& level, const HintPosition& at, int ticksPerMove, double seconds,
                     const HintLimits& limits, const std::atomic<bool>* cancel)
 {
-    if (limits.threads < 2)
-        return solveLevel(level, optionsFor(at, SearchMethod::Informed, ticksPerMove, seconds, 1, limits.memoryBytes,
-                                            cancel));
+    if (limits.threads < 2) return searchAlone(level, at, ticksPerMove, seconds, limits, cancel);
     std::atomic<bool> stop{false};
     const auto tied = [&](SearchMethod method, int threads) {
         SearchOptions options = optionsFor(at, method, ticksPerMove, seconds, threads, limits.memoryBytes / 2, &stop);
@@ -113,7 +118,12 @@ int hintPace(int tickMs)
     return std::max(1, static_cast<int>(std::lround(kPersonKeyMs / std::max(tickMs, 1))));
 }
 
-Hint findHint(const HintPosition& at, const HintLimits& limits, const std::atomic<bool>* cancel)
+namespace {
+
+using Searcher = SearchResult (*)(const LevelChoice&, const HintPosition&, int, double, const HintLimits&,
+                                  const std::atomic<bool>*);
+
+Hint hintBy(Searcher search, const HintPosition& at, const HintLimits& limits, const std::atomic<bool>* cancel)
 {
     const Clock::time_point started = Clock::now();
     const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
@@ -163,4 +173,16 @@ Hint findHint(const HintPosition& at, const HintLimits& limits, const std::atomi
         hint.why = e.why;
         return done(Hint::Outcome::Off);
     }
+}
+
+}  // namespace
+
+Hint findHint(const HintPosition& at, const HintLimits& limits, const std::atomic<bool>* cancel)
+{
+    return hintBy(search, at, limits, cancel);
+}
+
+Hint findHintAlone(const HintPosition& at, const HintLimits& limits, const std::atomic<bool>* cancel)
+{
+    return hintBy(searchAlone, at, limits, cancel);
 }

@@ -69,3 +69,7 @@ struct Hint {
 // Runs on the calling thread; reads nothing but its arguments. `cancel`,
 // set from any thread, stops it soon (it then gives NotFound, Cancelled).
 Hint findHint(const HintPosition& at, const HintLimits& limits, const std::atomic<bool>* cancel = nullptr);
+// The same with one search on the calling thread whatever `limits.threads`,
+// for a program that has no thread to spare (the browser's page): a program
+// that calls only this one links no second search.
+Hint findHintAlone(const HintPosition& at, const HintLimits& limits, const std::atomic<bool>* cancel = nullptr);
