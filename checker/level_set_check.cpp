@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 
 #include "checker/check_context.h"
 #include "checker/level_checks.h"
@@ -187,9 +188,18 @@ LevelSetCheck checkLevelSet(std::string_view bytes, const std::string& path)
         foldLostQuote(cx, out, levelFindings);
         checkRecordCount(cx);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) {
-        return a.line != b.line ? a.line < b.line : a.lineColumn < b.lineColumn;
+    // In the order of the file, findings at one place in the order found:
+    // sorted by place and then by the order found (a stable sort's code is
+    // twice a plain sort's in the browser version's download).
+    std::vector<std::size_t> order(out.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::tie(out[a].line, out[a].lineColumn, a) < std::tie(out[b].line, out[b].lineColumn, b);
     });
+    std::vector<Finding> sorted;
+    sorted.reserve(out.size());
+    for (const std::size_t k : order) sorted.push_back(std::move(out[k]));
+    out = std::move(sorted);
     return result;
 }
 
