@@ -5,13 +5,14 @@
 // (the build proxies main to a thread), playing one game after another; the
 // page posts its events through brimvale_post and shows each batch of
 // operations it is handed through Module.brimvaleBatch. The records follow
-// every game, kept in the browser's storage.
+// every game, kept in the browser's storage; hints are searched for beside it.
 #include <emscripten.h>
 
 #include "game/game_events.h"
 #include "play/random_source.h"
 #include "web/view/page_names.h"
 #include "records/play_tracker.h"
+#include "web/hints/web_hints.h"
 #include "web/records/web_records.h"
 #include "web/view/web_view.h"
 
@@ -44,14 +45,23 @@ int main()
     const bool fresh = view.waitFor(EventKind::StorageReady).number == 1;
     WebRecords records(view, "/records", "/levels/Brimvale.txt");
     records.load();
-    view.writeExtras = [&records] { records.writeShown(); };
-    view.deliverExtra = [&records](const PageEvent& event) { records.deliver(event); };
+    WebHints hints(view, events);
+    hints.hintShown = [&records] { records.hintShown(); };
+    view.writeExtras = [&](bool input) {
+        hints.look(input);
+        records.writeShown();
+    };
+    view.deliverExtra = [&](const PageEvent& event) {
+        if (event.kind == EventKind::Hint || event.kind == EventKind::HintReady) hints.deliver(event);
+        else records.deliver(event);
+    };
     ClockRandom random;
     for (bool first = true;; first = false) {
         PlayTracker& tracker = records.track(view, random);
         Game game(tracker.view(), tracker.random());
         GameInput& input = tracker.input(game);
         records.drive(input);
+        hints.drive(input);
         // Only the first game may begin where the page's address says.
         view.play(input, [&] { return records.start(first && fresh); });
         view.waitFor(EventKind::Restart);

@@ -110,6 +110,11 @@ void WebRecords::deliver(const PageEvent& event)
     }
 }
 
+void WebRecords::hintShown()
+{
+    if (tracker_) tracker_->helpUsed(HelpKind::Hint);
+}
+
 void WebRecords::writeLevelList()
 {
     const GameState& g = game_->state();

@@ -46,6 +46,8 @@ public:
     void writeShown();
     // The page asked for something of the records.
     void deliver(const PageEvent& event);
+    // A hint was shown: help, as the records keep it.
+    void hintShown();
 
     const RecordsBook& book() const { return book_; }
 

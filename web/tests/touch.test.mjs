@@ -66,7 +66,7 @@ test('the buttons in words and pictures: Fire, Bomb, Restart; an arrow held keep
     const labels = await page.$$eval('#touch-pad .action', (buttons) => buttons.map((b) => ({
         text: b.textContent.trim(), picture: b.querySelector('.sprite, svg') !== null,
     })));
-    assert.deepEqual(labels, ['Fire', 'Bomb', 'Restart', 'Undo', 'Rewind', 'Redo'].map((text) => ({ text, picture: true })));
+    assert.deepEqual(labels, ['Fire', 'Bomb', 'Restart', 'Undo', 'Rewind', 'Hint', 'Redo'].map((text) => ({ text, picture: true })));
     const status = () => page.evaluate(() => window.brimvaleTest.status());
 
     // Four taps: three keys and the gun; Fire uses the gun's charge.

@@ -34,7 +34,7 @@ struct RecordsPage : PageDouble {
     {
         random.fill(0);
         records.load();
-        view.writeExtras = [this] { records.writeShown(); };
+        view.writeExtras = [this](bool) { records.writeShown(); };
         view.deliverExtra = [this](const PageEvent& event) { records.deliver(event); };
     }
 

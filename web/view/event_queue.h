@@ -16,6 +16,8 @@ enum class EventKind {
     Key, Tick, Menu, Help, CreditsEnd, Close, Answer, Restart, TakeBack, GoOn,
     // The records' (web_records.h):
     StorageReady, LevelList, PlayLevel, ImportRecords, StoreFailed,
+    // The hints' (web_hints.h): the page asks for one; a search has finished.
+    Hint, HintReady,
 };
 // How a TakeBack event goes along the timeline of the level in play.
 enum class TakeBackKind { Undo, Rewind, Redo };

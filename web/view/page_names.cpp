@@ -103,5 +103,6 @@ std::optional<PageEvent> readPageEvent(std::string_view kind, int number, std::s
     if (kind == "play-level") return PageEvent{EventKind::PlayLevel, number, {}};
     if (kind == "import-records") return PageEvent{EventKind::ImportRecords, 0, std::move(name)};
     if (kind == "store-failed") return PageEvent{EventKind::StoreFailed, 0, std::move(name)};
+    if (kind == "hint") return PageEvent{EventKind::Hint, 0, {}};
     return std::nullopt;
 }

@@ -71,7 +71,7 @@ PageEvent WebView::next()
 void WebView::sendBatch(bool waiting)
 {
     writeShown();
-    if (writeExtras && game_) writeExtras();
+    if (writeExtras && game_) writeExtras(std::exchange(input_, false));
     // "waiting": the game does nothing more until the page sends an event.
     std::string batch = "{\"taken\":" + std::to_string(taken_) + ",\"waiting\":" + (waiting ? "true" : "false") +
                         ",\"ops\":" + ops_.text() + "}";
@@ -106,6 +106,8 @@ void WebView::writeIfChanged(std::string& shown, const JsonArray& operation)
 
 void WebView::deliver(const PageEvent& event)
 {
+    if (event.kind == EventKind::Key || event.kind == EventKind::TakeBack || event.kind == EventKind::Menu)
+        input_ = true;
     switch (event.kind) {
     case EventKind::Key: game_->key(event.number); break;
     case EventKind::Tick: deliverTick(event); break;
@@ -129,6 +131,8 @@ void WebView::deliver(const PageEvent& event)
     case EventKind::PlayLevel:
     case EventKind::ImportRecords:
     case EventKind::StoreFailed:
+    case EventKind::Hint:
+    case EventKind::HintReady:
         if (deliverExtra) deliverExtra(event);
         break;
     case EventKind::Answer:   // for a box that is closed already
@@ -162,7 +166,9 @@ std::string WebView::waitForAnswer(int box)
         // A modal box keeps the player's keys, menus and buttons from every
         // window; only the timers go on.
         if (event.kind == EventKind::Tick) deliverTick(event);
-        if (event.kind == EventKind::StoreFailed && deliverExtra) deliverExtra(event);
+        // Nor do the hints wait: a search that finished inside a box is carried out.
+        if ((event.kind == EventKind::StoreFailed || event.kind == EventKind::HintReady) && deliverExtra)
+            deliverExtra(event);
         if (ended_) return {};
     }
 }

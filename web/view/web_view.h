@@ -43,8 +43,10 @@ public:
     void answerInputBox(std::string text) { inputAnswer_ = std::move(text); }
     // An operation of the page's extras (the records) for the next batch.
     void write(const JsonArray& operation) { ops_ << operation; }
-    // What the records write before each batch, and the events they take.
-    std::function<void()> writeExtras;
+    // What the records and hints write before each batch (`input`: the
+    // player's keys or moves taken back were delivered since the last), and
+    // the events they take.
+    std::function<void(bool input)> writeExtras;
     std::function<void(const PageEvent&)> deliverExtra;
 
     void showPicture(int cell, int pic) override;
@@ -89,6 +91,7 @@ private:
     // The operations the page has last of the status bar, the take-backs and the held world.
     std::string statusShown_, takeBackShown_, heldShown_;
     std::optional<std::string> fileAnswer_, inputAnswer_;
+    bool input_ = false;  // the player's input delivered since the last batch
     long taken_ = 0;     // the last event taken from the queue
     int unsent_ = 0;     // events taken since the last batch
     int lastBox_ = 0;

@@ -29,6 +29,7 @@ export class Board {
         this.sheet = null;
         this.scale = 1;  // device pixels per picture pixel
         this.pictures = new Array(CELLS).fill(GRASS);
+        this.onResize = () => {};  // what lies over the board follows its size
     }
 
     // The tile sheet has loaded: every cell is drawn from now on.
@@ -58,6 +59,7 @@ export class Board {
         this.canvas.style.height = `${HEIGHT * scale * cssPixelsPerDevicePixel}px`;
         this.context = null;
         this.drawAll();
+        this.onResize();
     }
 
     drawAll() {

@@ -49,7 +49,7 @@ function typingInto(target) {
 // and returns its sequence number. 'undo' and 'redo' take one step along
 // the level's timeline, 'rewind' starts a held rewind.
 // `pageCommands` are the menu items of the page's own (the records').
-export function installKeys({ link, windows, pause, board, levelInPlay, takeBack, pageCommands }) {
+export function installKeys({ link, windows, pause, board, levelInPlay, takeBack, pageCommands, hints }) {
     const usable = () => windows.mainUsable && !anyBoxOpen();
     const helpOpen = () => !windows.help.hidden && !windows.help.inert;
 
@@ -64,6 +64,17 @@ export function installKeys({ link, windows, pause, board, levelInPlay, takeBack
 
     document.addEventListener('keydown', (event) => {
         if (anyBoxOpen() || typingInto(event.target)) return;
+        // Any key stops a hint's preview, and does nothing else.
+        if (hints.previewing && !NOT_A_PRESS.has(event.key)) {
+            event.preventDefault();
+            hints.stopPreview();
+            return;
+        }
+        if (event.key === 'F1' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+            event.preventDefault();
+            if (usable()) pageCommands.hint();
+            return;
+        }
         const back = takeBackOf(event);
         if (back) {
             event.preventDefault();
@@ -118,7 +129,7 @@ export function installKeys({ link, windows, pause, board, levelInPlay, takeBack
 
     board.addEventListener('pointerdown', () => pause.resume());
 
-    for (const item of document.querySelectorAll('[data-menu], [data-page], .menu [data-take]')) {
+    for (const item of document.querySelectorAll('[data-menu], .menu [data-page], .menu [data-take]')) {
         item.addEventListener('click', () => {
             windows.closeMenus();
             windows.focusBoard();

@@ -7,6 +7,7 @@
 import { Board, WIDTH, HEIGHT, GRASS, showSprite } from './board.js';
 import { closeAllBoxes, fileBox, inputBox, messageBox, whenBoxesClose } from './boxes.js';
 import { GameLink } from './game-link.js';
+import { Hints } from './hints.js';
 import { installGamepad } from './gamepad.js';
 import { isolation, keepForOffline } from './isolation.js';
 import { KeptFiles } from './kept-files.js';
@@ -36,6 +37,7 @@ const timers = new Timers(link, () => pause.active, timing);
 const kept = new KeptFiles();
 const files = new LevelFiles(link, kept);
 const takeBack = new TakeBack(link);
+const hints = new Hints({ board, pause });
 const sounds = new Sounds(link);
 // Set once the page is to start again: leaving then asks nothing.
 let leaving = false;
@@ -129,6 +131,7 @@ const operations = {
         pause.clear();
         pause.setTakenBack(false);
         takeBack.show(false, false);
+        hints.clear();
         windows.reset();
         board.fill(GRASS);
     },
@@ -147,6 +150,10 @@ const operations = {
     'level-list': (levelFile, solved, next, rows) => records.showLevelList(levelFile, solved, next, rows),
     'records-notice': (text) => records.notice(text),
     'records-imported': (problem) => records.imported(problem),
+    hint: (mode, cells) => hints.draw(mode, cells),
+    'hint-preview': (tickMs, frames) => hints.play(tickMs, frames),
+    'hint-note': (words) => hints.say(files.shownText(words)),
+    'hint-clear': () => hints.clear(),
     message: (box, title, text, infoIcon) =>
         messageBox(title, files.shownText(text), infoIcon).then(() => answer(box, '')),
     input: openInputBox,
@@ -289,11 +296,12 @@ async function boot() {
     fit();
     const pageCommands = {
         levels: () => link.post('level-list'),
+        hint: () => link.post('hint'),
         'export-records': () => records.exportFile(),
         'import-records': () => records.chooseImport(),
     };
-    const press = installKeys({ link, windows, pause, board: board.canvas, levelInPlay, takeBack, pageCommands });
-    installTouchPad(document.getElementById('touch-pad'), link, press, takeBack);
+    const press = installKeys({ link, windows, pause, board: board.canvas, levelInPlay, takeBack, pageCommands, hints });
+    installTouchPad(document.getElementById('touch-pad'), link, press, takeBack, pageCommands);
     installGamepad({ link, windows, pause, press });
     whenBoxesClose(() => windows.focusBoard());
     if (params.has('test')) installTestHook({ link, timers, board, windows, statusBar, pause, sounds, records });

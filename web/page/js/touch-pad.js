@@ -7,7 +7,7 @@
 
 import { Repeat } from './repeat.js';
 
-export function installTouchPad(pad, link, press, takeBack) {
+export function installTouchPad(pad, link, press, takeBack, pageCommands) {
     const repeat = new Repeat(link, press);
     for (const button of pad.querySelectorAll('[data-take]')) {
         // Held, Rewind runs time backwards; Undo and Redo take one step.
@@ -18,6 +18,12 @@ export function installTouchPad(pad, link, press, takeBack) {
         if (button.dataset.take !== 'rewind') continue;
         for (const end of ['pointerup', 'pointercancel', 'pointerleave'])
             button.addEventListener(end, () => takeBack.stopRewind());
+    }
+    for (const button of pad.querySelectorAll('[data-page]')) {
+        button.addEventListener('pointerdown', (event) => {
+            event.preventDefault();
+            pageCommands[button.dataset.page]();
+        });
     }
     for (const button of pad.querySelectorAll('[data-key]')) {
         const arrow = button.dataset.key.startsWith('Arrow');
