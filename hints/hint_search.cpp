@@ -177,6 +177,11 @@ Hint hintBy(Searcher search, const HintPosition& at, const HintLimits& limits, c
 
 }  // namespace
 
+std::optional<std::size_t> movesMadeAlong(const std::optional<Hint>& found, const StartPosition& now)
+{
+    return found ? movesMadeAlong(found->play, now) : std::nullopt;
+}
+
 Hint findHint(const HintPosition& at, const HintLimits& limits, const std::atomic<bool>* cancel)
 {
     return hintBy(search, at, limits, cancel);

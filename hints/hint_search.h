@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,10 @@ struct Hint {
 // Runs on the calling thread; reads nothing but its arguments. `cancel`,
 // set from any thread, stops it soon (it then gives NotFound, Cancelled).
 Hint findHint(const HintPosition& at, const HintLimits& limits, const std::atomic<bool>* cancel = nullptr);
+// How many moves along the way found last the player stands at `now`, when
+// `now` is on it (and a way was found): that hint shows again with no search.
+std::optional<std::size_t> movesMadeAlong(const std::optional<Hint>& found, const StartPosition& now);
+
 // The same with one search on the calling thread whatever `limits.threads`,
 // for a program that has no thread to spare (the browser's page): a program
 // that calls only this one links no second search.

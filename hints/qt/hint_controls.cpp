@@ -211,7 +211,7 @@ void HintControls::check(const HintPosition& at, bool entered)
     HintLimits l = limits(false);
     // A level just entered may take as long as a hint: its way from the
     // start is then ready before the player asks, and after every restart.
-    if (entered && !(route_ && movesMadeAlong(route_->play, at.position))) l.seconds = hintSeconds;
+    if (entered && !movesMadeAlong(route_, at.position)) l.seconds = hintSeconds;
     checks_.run([this, at, l](const std::atomic<bool>& cancel) -> std::function<void()> {
         Hint h = findHint(at, l, &cancel);
         return [this, at, h = std::move(h)] { checked(at, h); };
@@ -234,7 +234,7 @@ void HintControls::checked(const HintPosition& at, const Hint& h)
         note_->hide();
     }
     // A way found by the check is a hint ready for the asking.
-    if (h.outcome == Hint::Outcome::Found && !(route_ && movesMadeAlong(route_->play, at.position))) route_ = h;
+    if (h.outcome == Hint::Outcome::Found && !movesMadeAlong(route_, at.position)) route_ = h;
 }
 
 void HintControls::askForHint()
@@ -250,11 +250,10 @@ void HintControls::askForHint()
         return;
     }
     wanted_ = ladder_.ask();
-    if (route_)
-        if (const std::optional<std::size_t> made = movesMadeAlong(route_->play, seen_->position)) {
-            show(wanted_, *made);
-            return;
-        }
+    if (const std::optional<std::size_t> made = movesMadeAlong(route_, seen_->position)) {
+        show(wanted_, *made);
+        return;
+    }
     // One search at a time: its answer shows at the grade asked for last.
     if (hints_.busy()) return;
     say(tr("Looking for a hint..."));

@@ -105,11 +105,10 @@ void WebHints::ask()
         return;
     }
     wanted_ = ladder_.ask();
-    if (route_)
-        if (const std::optional<std::size_t> made = movesMadeAlong(route_->play, seen_->position)) {
-            show(wanted_, *made);
-            return;
-        }
+    if (const std::optional<std::size_t> made = movesMadeAlong(route_, seen_->position)) {
+        show(wanted_, *made);
+        return;
+    }
     // One search at a time: its answer shows at the grade asked for last.
     if (searches_.busy()) return;
     say("Looking for a hint...");
