@@ -85,10 +85,15 @@ void PauseTest::pauseHoldsTheWorldAndAnyKeyGoesOn()
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"), true);
         QApplication::sendEvent(&main, &repeat);
         QVERIFY(pause->paused());
-        const std::size_t events = w.game.timeline()->size();
+        const AttemptFacts before = w.game.timeline()->facts();
         way.out();
         QVERIFY2(!pause->paused(), way.how);
-        QCOMPARE(w.game.timeline()->size(), events);  // nothing taken back either
+        // Neither a key press nor a move taken back. (The ticks go on at once,
+        // and under load an overdue one may already have run.)
+        const AttemptFacts after = w.game.timeline()->facts();
+        QCOMPARE(after.played.keys, before.played.keys);
+        QCOMPARE(after.undos, before.undos);
+        QCOMPARE(after.rewinds, before.rewinds);
         QVERIFY(!pause->cover()->isVisible());
         QVERIFY(!item->isChecked());
         QCOMPARE(main.board()->picture(16), 16);  // the character did not step
