@@ -37,7 +37,8 @@ public:
     RecordsBook(RecordsStorage& storage, std::function<Moment()> clock);
 
     // Who writes the store: this game, or another that is running now and
-    // keeps it (records/qt/records_lock.h), when this one only reads it.
+    // keeps it (records/qt/records_lock.h; in the browser, another tab of the
+    // site: web/page/js/kept-files.js), when this one only reads it.
     enum class Keeper { ThisGame, AnotherGame };
     // Reads the store from its storage. Play is followed all the same; what
     // another game keeps is never written, removed or kept aside by this one,

@@ -42,9 +42,10 @@ int main()
     WebView view(events, sendToPage);
     // The page puts the records it kept, and the game's own set, in the file
     // system first.
-    const bool fresh = view.waitFor(EventKind::StorageReady).number == 1;
+    const int ready = view.waitFor(EventKind::StorageReady).number;
+    const bool fresh = ready & 1;
     WebRecords records(view, "/records", "/levels/Brimvale.txt");
-    records.load();
+    records.load(ready & 2 ? RecordsBook::Keeper::AnotherGame : RecordsBook::Keeper::ThisGame);
     WebHints hints(view, events);
     hints.hintShown = [&records] { records.hintShown(); };
     view.writeExtras = [&](bool input) {

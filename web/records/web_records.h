@@ -30,8 +30,9 @@ public:
     WebRecords(WebView& view, const std::string& folder, std::string ownSet);
     ~WebRecords();
 
-    // Reads the store, once the page has put its entries in the folder.
-    void load() { book_.load(); }
+    // Reads the store, once the page has put its entries in the folder;
+    // another tab of the site may be keeping it (js/kept-files.js).
+    void load(RecordsBook::Keeper keeper) { book_.load(keeper); }
 
     // A new game: the tracker between it and `view` and `random`, which it
     // is built with; then `drive` with what its events are delivered to.

@@ -4,7 +4,8 @@
 // The page remembers: a win kept in the browser, a reload that continues on
 // the next level with the keys held, the attempt's counts and the best
 // beside the status bar, the level list (locked levels, playing one), and
-// the records carried to another profile as the desktop's records file.
+// the records carried to another profile as the desktop's records file;
+// one tab at a time keeps them.
 import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -134,4 +135,91 @@ test('a file that is no records file is refused with the reason, and nothing cha
     await answerBox(page, 'OK');
     assert.equal(await caption(page), 'Key Room');
     await closeWithoutProblems(page);
+});
+
+// The records this browser keeps for the site, as text, once every change
+// `page` made is kept.
+async function keptRecords(page) {
+    await page.evaluate(() => window.brimvaleTest.kept());
+    return page.evaluate(() => new Promise((resolve, reject) => {
+        const opening = indexedDB.open('brimvale');
+        opening.onerror = () => reject(opening.error);
+        opening.onsuccess = () => {
+            const get = opening.result.transaction('files').objectStore('files').get('/records/records.txt');
+            get.onerror = () => reject(get.error);
+            get.onsuccess = () => {
+                opening.result.close();
+                resolve(new TextDecoder().decode(get.result.bytes));
+            };
+        };
+    }));
+}
+
+// `page`'s tab brought to the front, as a player switches to it, and the
+// pause of a level left hidden ended by a key (which does nothing else).
+async function switchTo(page) {
+    await page.bringToFront();
+    await page.waitForFunction(() => !document.hidden);
+    if (await page.evaluate(() => window.brimvaleTest.paused())) await page.keyboard.press('ArrowDown');
+    await settled(page);
+}
+
+test('a second tab reads the records, writes nothing and says so once; the next tab after the first keeps them', async () => {
+    const context = await session.browser.createBrowserContext();
+    try {
+        const first = await openGame(session, { context });
+        await winKeyRoom(first);
+        const won = await keptRecords(first);
+
+        const second = await openGame(session, { context });
+        await second.waitForSelector('#main-window:not([hidden])');
+        await settled(second);
+        assert.deepEqual(await frontBox(second), { kind: 'message', title: 'Brimvale: Records',
+            text: 'Another Brimvale is keeping your records, so what you play in this game is not recorded.' });
+        await answerBox(second, 'OK');
+        assert.equal(await caption(second), 'Second Room', 'it continues from the records it read');
+        assert.deepEqual(await levelList(second), KEPT_LIST);
+        await second.keyboard.press('Escape');
+        await settled(second);
+
+        // The first tab goes on recording...
+        await switchTo(first);
+        await first.keyboard.press('ArrowRight');
+        await settled(first);
+        await answerBox(first, 'OK');
+        assert.equal(await caption(first), 'Third Room');
+        const kept = await keptRecords(first);
+        assert.notEqual(kept, won);
+
+        // ...and the second's win, its level list and an import change none of it.
+        await switchTo(second);
+        await second.keyboard.press('ArrowRight');
+        await settled(second);
+        assert.equal((await frontBox(second)).text, 'You beat the level! Cool!');
+        await answerBox(second, 'OK');
+        assert.equal(await caption(second), 'Third Room');
+        await second.click('.menu-title');
+        await second.click('.menu-items:not([hidden]) [data-page="import-records"]');
+        assert.match((await waitForBox(second, 'message')).text, /^Another Brimvale is keeping your records, so they /);
+        await answerBox(second, 'OK');
+        assert.equal(await keptRecords(second), kept);
+        await closeWithoutProblems(first);
+
+        // The first tab gone, a new one keeps the records where it left them
+        // (the second, still open, does not take them over).
+        const third = await openGame(session, { context });
+        await third.waitForSelector('#main-window:not([hidden])');
+        await settled(third);
+        assert.equal(await frontBox(third), null, 'no notice');
+        assert.equal(await caption(third), 'Third Room');
+        assert.deepEqual((await levelList(third)).slice(0, 2).map((row) => row.slice(0, 3)),
+            [['1', 'Key Room', '✓'], ['2', 'Second Room', '✓']]);
+        await third.keyboard.press('Escape');
+        // Its entry to the level is an attempt of its own, kept.
+        assert.notEqual(await keptRecords(third), kept);
+        await closeWithoutProblems(third);
+        await closeWithoutProblems(second);
+    } finally {
+        await context.close();
+    }
 });

@@ -30,10 +30,12 @@ struct RecordsPage : PageDouble {
     ScriptRandom random;
     std::optional<Game> game;
 
-    RecordsPage(const std::string& folder, const std::string& ownSet) : records(view, folder, ownSet)
+    RecordsPage(const std::string& folder, const std::string& ownSet,
+                RecordsBook::Keeper keeper = RecordsBook::Keeper::ThisGame)
+        : records(view, folder, ownSet)
     {
         random.fill(0);
-        records.load();
+        records.load(keeper);
         view.writeExtras = [this](bool) { records.writeShown(); };
         view.deliverExtra = [this](const PageEvent& event) { records.deliver(event); };
     }
@@ -162,6 +164,43 @@ TEST(WebRecords, ASecondVisitContinuesOnTheLevelReachedWithTheKeysHeld)
     EXPECT_EQ(list.substr(0, list.find(",[[")), "[\"level-list\",\"" + set + "\",1,2");
     EXPECT_NE(list.find("[1,true,false,true,0,\"First\",[2,"), std::string::npos) << list;
     EXPECT_NE(list.find("[2,true,true,false,0,\"Second\",[-1,-1,-1,-1,false,false]"), std::string::npos) << list;
+}
+
+TEST(WebRecords, APageWhoseRecordsAnotherTabKeepsContinuesFromThemAndWritesNothing)
+{
+    ScratchDir dir;
+    const std::string set = dir.write("set.txt", twoLevels());
+    const std::string folder = (dir.path / "records").string();
+    {
+        RecordsPage page(folder, "/nowhere/Brimvale.txt");
+        winTheFirstLevel(page, set);
+    }
+    const auto kept = [&] {
+        std::ifstream file(folder + "/records.txt", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string before = kept();
+
+    // The level continued is entered and a move made: where this page kept
+    // the records, the entry would be written.
+    RecordsPage second(folder, "/nowhere/Brimvale.txt", RecordsBook::Keeper::AnotherGame);
+    int steps = 0;
+    second.react = [&](const Batch& b) {
+        if (int message = b.box("message")) second.post("answer", "", message);
+        if (!b.has("\"waiting\":true") || b.box("message") || second.first("[\"window\",\"main\",\"show\"]") < 0)
+            return;
+        if (steps++ == 0) second.post("key", "ArrowRight");
+        else second.post("close", "main");
+    };
+    second.play(false);
+    EXPECT_EQ(second.first("[\"file\","), -1) << "it continues from the records it read";
+    EXPECT_EQ(second.game->state().curlevel, 2);
+    const std::string notice = "[\"records-notice\",\"Another Brimvale is keeping your records";
+    const int said = second.first(notice);
+    EXPECT_GE(said, 0);
+    EXPECT_EQ(second.first(notice, static_cast<std::size_t>(said) + 1), -1) << "said once";
+    EXPECT_EQ(second.first("[\"stored\""), -1);
+    EXPECT_EQ(kept(), before);
 }
 
 TEST(WebRecords, AFreshStartAsksForTheSetAndImportedRecordsReplaceTheStore)

@@ -29,7 +29,8 @@ struct PageEvent {
     // TakeBack: a TakeBackKind. GoOn: a key the game has no use for, which
     // still lets the world go on after a move taken back. StorageReady: the
     // page has put the kept records in the file system; 1 when its address
-    // names a set, so that the game does not continue where it was left.
+    // names a set, so that the game does not continue where it was left,
+    // plus 2 when another tab of the site keeps the records.
     // PlayLevel: the level chosen in the level list.
     int number = 0;
     // Answer: the typed text or the chosen path; ImportRecords: the path of

@@ -26,6 +26,6 @@ int keyCodeNamed(std::string_view key);
 //   key NAME, tick TIMER, menu COMMAND, help BUTTON, close WINDOW,
 //   credits-end, answer (number: the box, name: the answer), restart,
 //   take-back undo|rewind|redo, go-on; the records': storage-ready (number:
-//   1 for a fresh start), level-list, play-level (number: the level),
+//   1 for a fresh start, plus 2 when another tab keeps the records), level-list, play-level (number: the level),
 //   import-records (name: the file's path), store-failed (name: why); hint.
 std::optional<PageEvent> readPageEvent(std::string_view kind, int number, std::string name);

@@ -5,6 +5,8 @@
 // records' entries and the level-set files of the sets played last, each by
 // its path in the game's file system. The game reads and writes them there;
 // the page puts them in before the game starts and keeps each change.
+// One tab of the site at a time keeps them (hold()): each holds them in
+// memory and writes them whole, so two would drop what the other kept.
 
 const DATABASE = 'brimvale';
 const FILES = 'files';
@@ -24,6 +26,22 @@ export class KeptFiles {
         this.database = null;
         this.writing = Promise.resolve();  // every change, in order
         this.failed = () => {};            // told why a change could not be kept
+        this.keeps = true;                 // false: another tab keeps them
+    }
+
+    // Whether this tab keeps them: the first tab holds a lock for as long as
+    // it lives (the browser lets it go when the tab closes or crashes);
+    // another reads them and changes nothing. Every tab keeps them where the
+    // browser has no such locks.
+    hold() {
+        return new Promise((told) => {
+            const locks = navigator.locks;
+            if (!locks) told(true);
+            else locks.request('brimvale-records', { ifAvailable: true }, (lock) => {
+                told(this.keeps = Boolean(lock));
+                return lock && new Promise(() => {});
+            }).catch(() => told(true));
+        });
     }
 
     open() {
@@ -66,6 +84,7 @@ export class KeptFiles {
     }
 
     change(action) {
+        if (!this.keeps) return this.writing;
         this.writing = this.writing.then(async () => {
             const transaction = (await this.open()).transaction(FILES, 'readwrite');
             action(transaction.objectStore(FILES));

@@ -288,7 +288,10 @@ async function boot() {
         return;
     }
     files.prefetchBuiltIn();
-    const keptNow = kept.all();
+    // Read once this tab knows whether it keeps them: after the lock, no
+    // other tab writes them.
+    const keeps = kept.hold();
+    const keptNow = keeps.then(() => kept.all());
     for (const sprite of document.querySelectorAll('.sprite[data-picture]'))
         showSprite(sprite, Number(sprite.dataset.picture));
     window.addEventListener('resize', fit);
@@ -310,7 +313,7 @@ async function boot() {
     // system before the game reads its records.
     for (const [path, bytes, shown] of await keptNow) files.restore(path, shown, bytes);
     await files.builtIn();
-    link.post('storage-ready', '', fresh ? 1 : 0);
+    link.post('storage-ready', '', (fresh ? 1 : 0) + (await keeps ? 0 : 2));
     status.hidden = true;
 }
 

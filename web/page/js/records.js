@@ -141,7 +141,9 @@ export class Records {
     }
 
     chooseImport() {
-        this.picker.click();
+        if (this.kept.keeps) this.picker.click();
+        else messageBox(TITLE, 'Another Brimvale is keeping your records, so they cannot be replaced here. Close it, ' +
+            'then reload this page.', true);
     }
 
     async importFile(file) {

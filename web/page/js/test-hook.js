@@ -10,6 +10,8 @@ export function installTestHook({ link, timers, board, windows, statusBar, pause
     window.brimvaleTest = {
         // Resolves once the game has taken every event and waits.
         settled: () => link.settled(),
+        // Resolves once every change the page is to keep in the browser is kept.
+        kept: () => records.kept.settled(),
         // Posts `count` ticks of timer `name` ("world", "hold", "credits").
         tick(name, count = 1) {
             for (let k = 0; k < count; ++k) link.post('tick', name);
