@@ -288,9 +288,10 @@ async function boot() {
         return;
     }
     files.prefetchBuiltIn();
-    // Read once this tab knows whether it keeps them: after the lock, no
-    // other tab writes them.
+    // Read once this tab knows whether it keeps them (after the lock, no
+    // other tab writes them); the database opened meanwhile.
     const keeps = kept.hold();
+    kept.open().catch(() => {});  // said by all()
     const keptNow = keeps.then(() => kept.all());
     for (const sprite of document.querySelectorAll('.sprite[data-picture]'))
         showSprite(sprite, Number(sprite.dataset.picture));
