@@ -104,6 +104,18 @@ void winTheFirstLevel(RecordsPage& page, const std::string& set)
     page.play(false);
 }
 
+// A folder of records kept by a first visit that won level 1 of `set`.
+struct FirstLevelWon {
+    ScratchDir dir;
+    std::string set = dir.write("set.txt", twoLevels());
+    std::string folder = (dir.path / "records").string();
+    FirstLevelWon()
+    {
+        RecordsPage page(folder, "/nowhere/Brimvale.txt");
+        winTheFirstLevel(page, set);
+    }
+};
+
 }  // namespace
 
 TEST(PageStorage, EntriesAreFilesOfItsFolderAndThePageHearsOfEachChange)
@@ -168,13 +180,8 @@ TEST(WebRecords, ASecondVisitContinuesOnTheLevelReachedWithTheKeysHeld)
 
 TEST(WebRecords, APageWhoseRecordsAnotherTabKeepsContinuesFromThemAndWritesNothing)
 {
-    ScratchDir dir;
-    const std::string set = dir.write("set.txt", twoLevels());
-    const std::string folder = (dir.path / "records").string();
-    {
-        RecordsPage page(folder, "/nowhere/Brimvale.txt");
-        winTheFirstLevel(page, set);
-    }
+    FirstLevelWon won;
+    const std::string& folder = won.folder;
     const auto kept = [&] {
         std::ifstream file(folder + "/records.txt", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(file), {});
@@ -205,13 +212,10 @@ TEST(WebRecords, APageWhoseRecordsAnotherTabKeepsContinuesFromThemAndWritesNothi
 
 TEST(WebRecords, AFreshStartAsksForTheSetAndImportedRecordsReplaceTheStore)
 {
-    ScratchDir dir;
-    const std::string set = dir.write("set.txt", twoLevels());
-    const std::string folder = (dir.path / "records").string();
-    {
-        RecordsPage page(folder, "/nowhere/Brimvale.txt");
-        winTheFirstLevel(page, set);
-    }
+    FirstLevelWon won;
+    ScratchDir& dir = won.dir;
+    const std::string& set = won.set;
+    const std::string& folder = won.folder;
     const std::string bad = dir.write("bad.txt", "brimvale-records 1\nnonsense\n");
     RecordsStore imported;
     imported.sets.push_back({setDigest("other"), "/elsewhere.txt", 0, 1, {}, {}});
