@@ -29,12 +29,13 @@ public:
     virtual std::uint64_t stateStamp() const = 0;
 };
 
-// The real game's source, reseeded from the clock. SplitMix64 keeps its
-// whole state in one word, so a timeline holds it in eight bytes.
-class ClockRandom : public RandomSource {
+// A source on SplitMix64, which keeps its whole state in one word: a
+// timeline holds it in eight bytes, and the word is its own stamp. What a
+// reseed does is the kind's own.
+class SplitMixSource : public RandomSource {
 public:
+    explicit SplitMixSource(std::uint64_t seed = 0) : engine_(seed) {}
     double draw() override { return engine_.nextDraw(); }
-    void reseed() override;
     void saveState(Bytes& out) const override { putWord(engine_.state(), out); }
     const std::uint8_t* restoreState(const std::uint8_t* data) override
     {
@@ -43,6 +44,12 @@ public:
     }
     std::uint64_t stateStamp() const override { return engine_.state(); }
 
-private:
+protected:
     SplitMix64 engine_;
+};
+
+// The real game's source, reseeded from the clock.
+class ClockRandom : public SplitMixSource {
+public:
+    void reseed() override;
 };

@@ -61,25 +61,14 @@ private:
     }
 };
 
-// A source as the clock's is: its whole state one word, which is its stamp,
-// and a new seed at every level load, so that what it draws after a death
-// or a restart does not follow from what it drew before; the new seed comes
-// from the old, so that the direct run meets the same draws.
-class ReseededRandom : public RandomSource {
+// A source as the clock's is, with a new seed at every level load, so that
+// what it draws after a death or a restart does not follow from what it drew
+// before; the new seed comes from the old, so that the direct run meets the
+// same draws.
+class ReseededRandom : public SplitMixSource {
 public:
-    explicit ReseededRandom(std::uint64_t seed) : engine_(seed) {}
-    double draw() override { return engine_.nextDraw(); }
+    explicit ReseededRandom(std::uint64_t seed) : SplitMixSource(seed) {}
     void reseed() override { engine_ = SplitMix64(SplitMix64(engine_.state()).next()); }
-    void saveState(Bytes& out) const override { putWord(engine_.state(), out); }
-    const std::uint8_t* restoreState(const std::uint8_t* data) override
-    {
-        engine_ = SplitMix64(getWord(data));
-        return data;
-    }
-    std::uint64_t stateStamp() const override { return engine_.state(); }
-
-private:
-    SplitMix64 engine_;
 };
 
 // The two games' source: a script's seed (whose stamp counts its changes),
