@@ -81,7 +81,7 @@ void Game::afterEvent(std::optional<Play> play, const LevelHistory& before, unsi
         if (won || g.ended) endAttempt(won ? AttemptEnd::Won : AttemptEnd::GameEnded);
         return;
     }
-    if (g.loads == loadsBefore) return;
+    // Here the event loaded a level.
     switch (now.lastLoad) {
     case LoadCause::Win:
         endAttempt(AttemptEnd::Won);
