@@ -147,8 +147,9 @@ void WebHints::found(const Hint& h)
         case SearchResult::Limit::Memory:
         case SearchResult::Limit::States: say("No hint found: the search ran out of room"); break;
         case SearchResult::Limit::None:
-            say(h.why.empty() ? "No hint: no way to win was found while the random enemies stand still"
-                              : "No hint found: " + h.why.english());
+            if (!h.why.empty()) say("No hint found: " + h.why.english());
+            else if (h.randomActors) say("No hint: no way to win was found while the random enemies stand still");
+            else say("No hint: no way to win was found at one key a tick; quicker keys may still win");
             break;
         }
         break;

@@ -97,3 +97,26 @@ test('no hints on a level the checker refuses', async () => {
     assert.doesNotMatch(words, /\/uploads\//);
     await closeWithoutProblems(page);
 });
+
+test('no proof of a loss where quicker keys than the ticks may win', async () => {
+    // A corridor along row 7: the character, a falling floor, the exit. Searched
+    // at a key a tick it is never won, but a player's keys come between two
+    // ticks, so the page says that quicker keys may still win.
+    const floor = Array(225).fill('21');
+    const object = Array(225).fill('00');
+    const at = (row, col) => row * 15 + col;
+    for (let r = 6; r <= 8; ++r)
+        for (let c = 0; c <= 14; ++c)
+            if (r !== 7 || c === 0 || c === 14) object[at(r, c)] = '11';
+    object[at(7, 2)] = '16';
+    floor[at(7, 3)] = '41';
+    object[at(7, 4)] = '17';
+    const rows = (codes) => Array.from({ length: 15 }, (_, r) => codes.slice(r * 15, r * 15 + 15).join(''));
+    const file = join(mkdtempSync(join(tmpdir(), 'brimvale-hints-')), 'crumbling-corridor.txt');
+    writeFileSync(file, ['"","Crumbling Corridor"', ...rows(floor), ...rows(object), ''].join('\r\n'));
+    const page = await openGame(session);
+    await chooseFile(page, file);
+    await page.keyboard.press('F1');
+    assert.equal(await noteFound(page), 'No hint: no way to win was found at one key a tick; quicker keys may still win');
+    await closeWithoutProblems(page);
+});
